@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/inspect/TypeInfo.h"
+
+namespace engine {
+
+// Layout of an interface element inside its parent's rect: anchors (fractions of the parent),
+// pivot (fraction of its own size), position of the pivot from the anchors, and size beyond
+// the anchors' span. Unity-style rect layout, in reference-resolution pixels.
+class RectTransform : public Script<RectTransform> {
+public:
+    static constexpr std::string_view typeName = "RectTransform";
+    static void inspect(Inspector<RectTransform>& t);
+
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 anchoredPosition{0.0f, 0.0f};
+    glm::vec2 sizeDelta{100.0f, 100.0f};
+
+    // Convenience for builders: anchors and pivot at one point of the parent.
+    void anchorAt(glm::vec2 anchor) {
+        anchorMin = anchorMax = pivot = anchor;
+    }
+    // Stretches over the whole parent.
+    void stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;  // x, y: bottom-left corner
+    bool contains(glm::vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
+};
+
+// The element's rect in canvas pixels (origin bottom-left of the canvas), composed through its
+// parents' rect transforms; an object without one takes its parent's rect.
+Rect canvasRect(const GameObject& object, glm::vec2 canvasSize);
+
+}  // namespace engine
