@@ -1,1 +1,21 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/Runners.h"
+#include "app/Session.h"
+
+int main(int argc, char** argv) {
+    app::ParsedOptions parsed = app::parseOptions(argc, argv);
+    if (parsed.exitCode) return *parsed.exitCode;
+    app::Options& options = parsed.options;
+    if (!options.headless && !app::displayAvailable()) {
+        std::cout << "Propwash: no display found; running headless." << std::endl;
+        options.headless = true;
+    }
+    try {
+        app::Session session(options);
+        return options.headless ? app::runHeadless(session) : app::runWindow(session);
+    } catch (const std::exception& e) {
+        std::cerr << "propwash: " << e.what() << std::endl;
+        return 1;
+    }
+}

@@ -43,7 +43,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() {
+    return g_current;
+}
 
 GameObject* findObjectByPath(std::string_view path) {
     Engine* e = Engine::currentOrNull();
@@ -76,7 +78,8 @@ void Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
 std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
     auto& list = object.parent_ ? object.parent_->children_
                                 : (object.persistent_ ? persistentRoots_ : sceneRoots_);
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     object.parent_ = nullptr;
@@ -103,7 +106,9 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Behaviour> componen
     }
 }
 
-void Engine::updateRunnable(Behaviour& b) { b.runnable_ = b.live_ && b.started_ && !b.destroying_; }
+void Engine::updateRunnable(Behaviour& b) {
+    b.runnable_ = b.live_ && b.started_ && !b.destroying_;
+}
 
 void Engine::syncComponent(Behaviour& b) {
     GameObject& go = *b.gameObject_;
@@ -171,9 +176,9 @@ void Engine::destroy(Behaviour& component) {
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
     if (object.parent_) {
-        log_.write(LogLevel::Warning,
-                   fmt::format("'{}' is not a root object and cannot survive scene loads",
-                               object.path()));
+        log_.write(
+            LogLevel::Warning,
+            fmt::format("'{}' is not a root object and cannot survive scene loads", object.path()));
         return;
     }
     if (object.persistent_) return;
@@ -238,15 +243,17 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
 GameObject& Engine::instantiate(std::string_view assetPath, GameObject* parent) {
     const PrefabFactory* factory = assets_.factoryFor(assetPath);
     if (!factory)
-        throw AssetError(fmt::format("asset '{}': nothing can be instantiated from this path",
-                                     assetPath));
+        throw AssetError(
+            fmt::format("asset '{}': nothing can be instantiated from this path", assetPath));
     Batch batch(*this);
     GameObject& go = (*factory)(*this, assetPath);
     if (parent) go.setParent(parent, false);
     return go;
 }
 
-Engine::Batch::Batch(Engine& e) : engine_(e) { ++engine_.batchDepth_; }
+Engine::Batch::Batch(Engine& e) : engine_(e) {
+    ++engine_.batchDepth_;
+}
 
 Engine::Batch::~Batch() {
     if (--engine_.batchDepth_ == 0) engine_.closeBatch();
@@ -270,9 +277,8 @@ EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
 
 void Engine::reportHookError(const Behaviour& b, std::string_view hook, std::string_view what) {
     const GameObject* go = b.gameObject_;
-    log_.write(LogLevel::Error,
-               fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
-                           go ? go->path() : std::string("?"), what));
+    log_.write(LogLevel::Error, fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
+                                            go ? go->path() : std::string("?"), what));
 }
 
 // --- the frame ---------------------------------------------------------------------------
@@ -296,6 +302,7 @@ void Engine::runPendingStarts() {
 void Engine::frame(double realSeconds) {
     inFrame_ = true;
     clock_.beginFrame(realSeconds);
+    platform_.advanceVirtual(realSeconds);
     input_.setFrame(clock_.frameCount());
     runPendingStarts();
     while (clock_.nextFixedStepDue()) {
@@ -341,7 +348,8 @@ void Engine::compactLists() {
     for (int i = 0; i < 4; ++i) {
         auto& list = lists_[i];
         std::erase(list, nullptr);
-        for (std::size_t k = 0; k < list.size(); ++k) list[k]->slots_[i] = static_cast<std::int32_t>(k);
+        for (std::size_t k = 0; k < list.size(); ++k)
+            list[k]->slots_[i] = static_cast<std::int32_t>(k);
     }
     std::erase(pendingStarts_, nullptr);
 }
@@ -350,7 +358,8 @@ void Engine::processDestroyQueue() {
     const double now = clock_.time();
     for (auto& t : timedDestroys_)
         if (t.at <= now + 1e-9 && t.object) destroy(*t.object);
-    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return t.at <= now + 1e-9 || !t.object; });
+    std::erase_if(timedDestroys_,
+                  [&](const TimedDestroy& t) { return t.at <= now + 1e-9 || !t.object; });
 
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto components = std::move(destroyComponents_);
@@ -373,7 +382,8 @@ void Engine::forgetComponent(Behaviour& b) {
         }
     }
     if (b.pendingStart_) {
-        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &b, static_cast<Behaviour*>(nullptr));
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &b,
+                     static_cast<Behaviour*>(nullptr));
         b.pendingStart_ = false;
         listsDirty_ = true;
     }
@@ -438,7 +448,9 @@ void Engine::destroyEverything() {
 
 // --- scenes ------------------------------------------------------------------------------
 
-void Engine::setBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+void Engine::setBuildList(std::vector<SceneEntry> scenes) {
+    buildList_ = std::move(scenes);
+}
 
 int Engine::sceneIndex(std::string_view name) const {
     for (std::size_t i = 0; i < buildList_.size(); ++i)
@@ -474,7 +486,9 @@ SceneRef Engine::activeScene() const {
     return {buildList_[static_cast<std::size_t>(activeSceneIndex_)].name, activeSceneIndex_};
 }
 
-bool Engine::sceneChangePending() const { return pendingScene_.has_value() || !asyncLoads_.empty(); }
+bool Engine::sceneChangePending() const {
+    return pendingScene_.has_value() || !asyncLoads_.empty();
+}
 
 void Engine::processSceneChange() {
     // Background loads: progress climbs to 0.9 over four frames, then waits for activation.
@@ -506,13 +520,15 @@ void Engine::switchScene(int index) {
         if (GameObject* go = h.get()) destroyNow(*go);
     processDestroyQueue();
     activeSceneIndex_ = index;
+    ++sceneLoads_;
     const SceneEntry& entry = buildList_[static_cast<std::size_t>(index)];
     Batch batch(*this);
+    sceneBuildError_.reset();
     try {
         if (entry.build) entry.build(*this);
     } catch (const std::exception& e) {
-        log_.write(LogLevel::Error,
-                   fmt::format("scene '{}' could not be built: {}", entry.name, e.what()));
+        sceneBuildError_ = fmt::format("scene '{}' could not be built: {}", entry.name, e.what());
+        log_.write(LogLevel::Error, *sceneBuildError_);
     }
 }
 

@@ -31,7 +31,7 @@ class DelayedCalls;
 // A part of the engine that takes part in the frame: physics steps with the fixed step,
 // drawing after lateUpdate. Modules are owned by the engine and run in the order added.
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void fixedStep(double /*dt*/) {}
     virtual void draw() {}
@@ -56,7 +56,7 @@ struct EngineOptions {
 // routines that are due; lateUpdate; drawing and onGui; end of frame: destructions, then a
 // requested scene change.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -104,13 +104,13 @@ public:
     // builders can fill fields and wire references first (scene loads and instantiation
     // open one themselves).
     class Batch {
-    public:
+      public:
         explicit Batch(Engine& e);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
@@ -128,6 +128,12 @@ public:
     std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
     SceneRef activeScene() const;
     bool sceneChangePending() const;
+    // Set when the last scene's builder failed: what went wrong.
+    const std::optional<std::string>& sceneBuildError() const { return sceneBuildError_; }
+    // How many scene switches have happened in this run.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
+    // Components that are enabled but have not had their start yet.
+    bool startsPending() const { return !pendingStarts_.empty(); }
 
     // --- subsystems -----------------------------------------------------------------------
     Clock& clock() { return clock_; }
@@ -167,7 +173,7 @@ public:
     // Number of behaviours in each per-frame dispatch list (for tests and benchmarks).
     std::size_t dispatchListSize(int hookIndex) const { return lists_[hookIndex].size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
     friend class RoutineScheduler;
@@ -232,6 +238,8 @@ private:
     int activeSceneIndex_ = -1;
     std::optional<int> pendingScene_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::optional<std::string> sceneBuildError_;
+    std::uint64_t sceneLoads_ = 0;
     bool inFrame_ = false;
 };
 

@@ -1,0 +1,35 @@
+#include "content/Content.h"
+
+#include "content/Wiring.h"
+#include "content/demo/DemoScene.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// Stands in for a scene that is not built yet, so that build positions stay where the game
+// expects them.
+SceneEntry placeholder(const std::string& name) {
+    return {name, [name](Engine& e) {
+                GameObject& canvas = makeCanvas(e, "Canvas");
+                makeText(e, canvas, "Placeholder", {0.5f, 0.5f}, {0, 0}, {1600, 120},
+                         name + " is not built yet", 56);
+            }};
+}
+
+}  // namespace
+
+void install(Engine& e) {
+    e.setBuildList({
+        placeholder("Splash"),
+        placeholder("menu"),
+        placeholder("CharSelection"),
+        placeholder("LevelSelection"),
+        placeholder("Gameplay1"),
+        {"Demo", buildDemoScene},
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Driver.h"
+#include "content/Content.h"
+#include "engine/inspect/TypeInfo.h"
+#include "engine/ui/Widgets.h"
+#include "game/state/my_SaveData.h"
+
+using namespace engine;
+using app::Driver;
+using app::DriverError;
+using app::splitWords;
+
+namespace {
+
+TEST(SplitWords, QuotesKeepPhrasesAndHashStartsAComment) {
+    EXPECT_THAT(splitWords("click Canvas/Pause  # press pause"),
+                ::testing::ElementsAre("click", "Canvas/Pause"));
+    EXPECT_THAT(splitWords(R"(set "A B/C" Text.text "say \"hi\" # not a comment")"),
+                ::testing::ElementsAre("set", "A B/C", "Text.text", "say \"hi\" # not a comment"));
+    EXPECT_THAT(splitWords("   "), ::testing::IsEmpty());
+    EXPECT_THROW(splitWords("type Field \"open"), DriverError);
+}
+
+class DriverCommands : public ::testing::Test {
+  protected:
+    Engine engine;
+    std::ostringstream out;
+    Driver driver{engine, 1.0 / 60.0, [this] { engine.frame(1.0 / 60.0); }, out};
+
+    void SetUp() override {
+        content::install(engine);
+        run("load Demo");
+        out.str("");
+    }
+    void run(const std::string& script) {
+        std::istringstream in(script);
+        ASSERT_EQ(driver.run(in), 0) << out.str();
+    }
+    std::string failing(const std::string& script) {
+        std::istringstream in(script);
+        EXPECT_EQ(driver.run(in), 1);
+        return out.str();
+    }
+};
+
+TEST_F(DriverCommands, PrintsInTheDocumentedForms) {
+    run("setkey coins int 500\nsetkey volume float 0.5\nsetkey name string Ace\n"
+        "print key coins\nprint key volume\nprint key name\nprint key missing\n"
+        "print active Canvas/Hello\nprint active No/Such\nprint text Canvas/Title\n"
+        "print scene\nprint timescale\n");
+    EXPECT_EQ(out.str(),
+              "key coins = int 500\nkey volume = float 0.5\nkey name = string \"Ace\"\n"
+              "key missing absent\nactive Canvas/Hello = false\nactive No/Such = missing\n"
+              "text Canvas/Title = \"Propwash\"\nscene Demo 5\ntimescale 1\n");
+}
+
+TEST_F(DriverCommands, WaitsRunVirtualTime) {
+    run("seconds 1.5\n");
+    EXPECT_NEAR(engine.clock().unscaledTime(), 1.5 + 2.0 / 60.0, 1.0 / 60.0);
+    run("until active Canvas/Hello within 1\nprint active Canvas/Hello\n");
+    EXPECT_EQ(out.str(), "active Canvas/Hello = true\n");
+}
+
+TEST_F(DriverCommands, UntilFailsWhenTheConditionDoesNotComeInTime) {
+    const std::string output = failing("frames 2\nuntil key never 1 within 0.5\n");
+    EXPECT_EQ(output, "error: 2: key never = 1 did not happen within 0.5 s\n");
+}
+
+TEST_F(DriverCommands, ClickRefusesMissingInactiveAndNonInteractableButtons) {
+    EXPECT_EQ(failing("click Canvas/Nothing\n"), "error: 1: no object at 'Canvas/Nothing'\n");
+    out.str("");
+    EXPECT_EQ(failing("click Canvas/Title\n"), "error: 1: 'Canvas/Title' has no button\n");
+    out.str("");
+    engine.find("Canvas/AddButton")->getComponent<Button>()->interactable = false;
+    EXPECT_EQ(failing("click Canvas/AddButton\n"),
+              "error: 1: 'Canvas/AddButton' is not interactable\n");
+    out.str("");
+    engine.find("Canvas/AddButton")->setActive(false);
+    EXPECT_EQ(failing("click Canvas/AddButton\n"), "error: 1: 'Canvas/AddButton' is inactive\n");
+}
+
+TEST_F(DriverCommands, GetSetAndCallGoThroughTheInspectionTable) {
+    run("set Demo DemoReveal.delay 0.25\nget Demo DemoReveal.delay\n"
+        "call Demo DemoCounter.addOne\nprint key demoPresses\n"
+        "set my_SaveData.Coins 42\nget my_SaveData.Coins\nprint key coins\n");
+    EXPECT_EQ(out.str(),
+              "Demo DemoReveal.delay = 0.25\nkey demoPresses = int 1\nmy_SaveData.Coins = 42\n"
+              "key coins = int 42\n");
+    EXPECT_EQ(game::my_SaveData::Instance().Coins(), 42);
+    out.str("");
+    EXPECT_EQ(failing("get Demo DemoReveal.nothing\n"),
+              "error: 1: DemoReveal has no field 'nothing'\n");
+    out.str("");
+    EXPECT_EQ(failing("set Demo DemoReveal.delay soon\n"),
+              "error: 1: expected float but got 'soon'\n");
+    out.str("");
+    EXPECT_EQ(failing("get my_SaveData.Wealth\n"),
+              "error: 1: my_SaveData has no property 'Wealth'\n");
+}
+
+TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsStopTheRun) {
+    EXPECT_EQ(failing("print scene\nfly away\nprint scene\n"),
+              "scene Demo 5\nerror: 2: unknown command 'fly'\n");
+    out.str("");
+    EXPECT_EQ(failing("frames many\n"), "error: 1: 'many' is not a count of frames\n");
+    out.str("");
+    EXPECT_EQ(failing("load Nowhere\n"), "error: 1: scene 'Nowhere' is not in the build list\n");
+    out.str("");
+    EXPECT_EQ(failing("screenshot shot.png\n"),
+              "error: 1: screenshots need the game window; this run is headless\n");
+}
+
+TEST_F(DriverCommands, TypeEntersTextAsTypingWould) {
+    auto& field = engine.createObject("Field").addComponent<InputField>();
+    std::vector<std::string> changes;
+    field.onValueChanged.addListener([&](const std::string& s) { changes.push_back(s); });
+    run("type Field \"Red Baron\"\n");
+    EXPECT_EQ(field.text(), "Red Baron");
+    EXPECT_EQ(changes.size(), 9u);
+}
+
+TEST_F(DriverCommands, ClockMovesTheWallDateForward) {
+    const auto before = engine.platform().now();
+    run("clock +86400\n");
+    EXPECT_EQ(
+        std::chrono::duration_cast<std::chrono::seconds>(engine.platform().now() - before).count(),
+        86400);
+}
+
+TEST_F(DriverCommands, AxesAndButtonsReachTheInput) {
+    run("axis Horizontal -0.5\npress Fire1\n");
+    EXPECT_EQ(engine.input().axis("Horizontal"), -0.5f);
+    EXPECT_TRUE(engine.input().button("Fire1"));
+    EXPECT_TRUE(engine.input().buttonDown("Fire1"));
+    run("frames 1\nrelease Fire1\n");
+    EXPECT_FALSE(engine.input().button("Fire1"));
+}
+
+}  // namespace
