@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "engine/inspect/TypeInfo.h"
+#include "engine/services/AnalyticsJournal.h"
 #include "engine/ui/Widgets.h"
 #include "game/state/my_SaveData.h"
 
@@ -363,8 +364,10 @@ void Driver::addStandardCommands() {
                 for (GameObject* root : e.roots()) printTree(out, *root, 0);
             }
         } else if (what == "events" && args.size() == 1) {
-            if (d.events_)
-                for (const std::string& line : d.events_()) out << line << '\n';
+            // What the analytics services were asked to send since the last `print events`.
+            if (auto* journal = e.module<AnalyticsJournal>())
+                for (const AnalyticsEvent& event : journal->takeUnread())
+                    out << formatEventLine(event) << '\n';
         } else {
             throw DriverError(fmt::format("cannot print '{}'", fmt::join(args, " ")));
         }

@@ -33,10 +33,6 @@ class Driver {
 
     // Adds (or replaces) a command; window mode and content add their own.
     void addCommand(std::string name, Command command);
-    // Analytics lines for `print events`: each call returns what was recorded since the last.
-    void setEventSource(std::function<std::vector<std::string>()> source) {
-        events_ = std::move(source);
-    }
 
     // Runs a whole script; returns the exit code (0, or 1 after the first error).
     int run(std::istream& script);
@@ -60,7 +56,6 @@ class Driver {
     Step step_;
     std::ostream& out_;
     std::map<std::string, Command, std::less<>> commands_;
-    std::function<std::vector<std::string>()> events_;
 };
 
 }  // namespace app

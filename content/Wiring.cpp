@@ -9,8 +9,8 @@ namespace content {
 using namespace engine;
 
 void bindClick(Button& button, Behaviour& target, const std::string& operation) {
-    const OperationInfo* op = target.type().operation(operation);
-    if (!op || !op->parameters.empty())
+    const OperationInfo* op = target.type().operation(operation, 0);
+    if (!op)
         throw EngineError(
             fmt::format("button '{}' is bound to {}.{}, which has no such operation "
                         "without arguments",

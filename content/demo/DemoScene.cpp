@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/Wiring.h"
+#include "content/services/Services.h"
 #include "engine/render/Components.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -41,6 +42,7 @@ Routine DemoReveal::reveal() {
 }
 
 void buildDemoScene(Engine& e) {
+    ensureServices(e);
     // A little world for the window to show: ground, a block, a camera and the sun.
     GameObject& cameraObject = e.createObject("Main Camera");
     cameraObject.setTag("MainCamera");

@@ -26,8 +26,8 @@ RoutineId Behaviour::startRoutine(Routine routine) {
 
 RoutineId Behaviour::startRoutine(std::string_view operationName) {
     Engine& e = engine();
-    const OperationInfo* op = type().operation(operationName);
-    if (!op || !op->makeRoutine || !op->parameters.empty()) {
+    const OperationInfo* op = type().operation(operationName, 0);
+    if (!op || !op->makeRoutine) {
         e.reportHookError(*this, "startRoutine",
                           fmt::format("{} has no routine '{}' without arguments", type().name(),
                                       operationName));

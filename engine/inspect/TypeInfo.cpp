@@ -8,9 +8,10 @@ const FieldInfo* TypeInfo::field(std::string_view name) const {
     return nullptr;
 }
 
-const OperationInfo* TypeInfo::operation(std::string_view name) const {
+const OperationInfo* TypeInfo::operation(std::string_view name,
+                                         std::optional<std::size_t> arity) const {
     for (const auto& o : operations_)
-        if (o.name == name) return &o;
+        if (o.name == name && (!arity || o.parameters.size() == *arity)) return &o;
     return nullptr;
 }
 
@@ -29,11 +30,13 @@ void TypeInfo::set(Component& c, std::string_view name, std::string_view text) c
 
 Value TypeInfo::call(Component& c, std::string_view name,
                      const std::vector<std::string>& arguments) const {
-    const OperationInfo* o = operation(name);
-    if (!o) throw EngineError(fmt::format("{} has no operation '{}'", name_, name));
-    if (arguments.size() != o->parameters.size())
+    const OperationInfo* o = operation(name, arguments.size());
+    if (!o) {
+        const OperationInfo* any = operation(name);
+        if (!any) throw EngineError(fmt::format("{} has no operation '{}'", name_, name));
         throw EngineError(fmt::format("{}.{} takes {} argument(s), got {}", name_, name,
-                                      o->parameters.size(), arguments.size()));
+                                      any->parameters.size(), arguments.size()));
+    }
     std::vector<Value> values;
     values.reserve(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i)

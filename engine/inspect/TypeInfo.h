@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -134,7 +135,9 @@ public:
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const std::vector<OperationInfo>& operations() const { return operations_; }
     const FieldInfo* field(std::string_view name) const;
-    const OperationInfo* operation(std::string_view name) const;
+    // The operation of that name; with an arity, the overload taking that many arguments.
+    const OperationInfo* operation(std::string_view name,
+                                   std::optional<std::size_t> arity = std::nullopt) const;
 
     // Text-level access for the driver: parses and formats through the field's kind.
     Value get(const Component& c, std::string_view field) const;

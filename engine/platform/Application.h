@@ -32,7 +32,7 @@ class Platform {
     void shiftWallClock(std::chrono::microseconds d) { offset_ += d; }
 
     // 2027-01-04 09:00:00 UTC, a Monday morning.
-    static constexpr std::int64_t kDefaultVirtualDate = 1798966800;
+    static constexpr std::int64_t kDefaultVirtualDate = 1799053200;
 
   private:
     std::vector<std::string> openedUrls_;

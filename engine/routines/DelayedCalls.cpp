@@ -55,8 +55,8 @@ void DelayedCalls::runDue(Engine& engine) {
             calls_[i].dueAt += std::max(calls_[i].interval, 0.0);
             if (calls_[i].dueAt <= now + kSlack) calls_[i].dueAt = now + calls_[i].interval;
         }
-        const OperationInfo* op = owner->type().operation(name);
-        if (!op || !op->parameters.empty()) {
+        const OperationInfo* op = owner->type().operation(name, 0);
+        if (!op) {
             engine.reportHookError(*owner, "delayed call",
                                    fmt::format("{} has no operation '{}' without arguments",
                                                owner->type().name(), name));

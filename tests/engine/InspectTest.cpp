@@ -20,7 +20,9 @@ public:
             .field("table", &Gadget::table)
             .property("doubled", &Gadget::doubled)
             .op("add", &Gadget::add)
-            .op("sum", &Gadget::sum);
+            .op("sum", &Gadget::sum)
+            .op("reset", static_cast<void (Gadget::*)()>(&Gadget::reset))
+            .op("reset", static_cast<void (Gadget::*)(int)>(&Gadget::reset));
     }
     float speed = 0.3f;
     int count = 2;
@@ -32,6 +34,8 @@ public:
     int doubled() const { return count * 2; }
     void add(int n, float f) { count += n + static_cast<int>(f); }
     int sum(int a, int b) { return a + b; }
+    void reset() { count = 0; }
+    void reset(int to) { count = to; }
 };
 
 TEST(Inspect, FieldsReadAndWriteThroughText) {
@@ -87,6 +91,11 @@ TEST(Inspect, OperationsAreCalledByNameWithParsedArguments) {
     EXPECT_EQ(g.count, 6);
     EXPECT_EQ(formatValue(t.call(g, "sum", {"20", "22"})), "42");
     EXPECT_THROW(t.call(g, "add", {"3"}), EngineError);
+    // Overloads are told apart by their number of arguments.
+    t.call(g, "reset", {"9"});
+    EXPECT_EQ(g.count, 9);
+    t.call(g, "reset", {});
+    EXPECT_EQ(g.count, 0);
     EXPECT_THROW(t.call(g, "nope", {}), EngineError);
 }
 

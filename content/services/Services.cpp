@@ -1,0 +1,39 @@
+#include "content/services/Services.h"
+
+#include "game/audio/DisableLogs.h"
+#include "game/audio/GraphicQuality.h"
+#include "game/audio/GraphicsQualityManager.h"
+#include "game/services/events_manager.h"
+
+namespace content {
+
+using engine::Engine;
+using engine::GameObject;
+
+namespace {
+
+// Marks an engine whose services have been created, so that they are created once per run
+// even if a later scene asks again after they were destroyed.
+class ServicesCreated final : public engine::EngineModule {};
+
+}  // namespace
+
+void ensureServices(Engine& e) {
+    if (e.module<ServicesCreated>()) return;
+    e.addModule(std::make_unique<ServicesCreated>());
+    Engine::Batch batch(e);
+
+    // First, so that switching the log off covers what the others write at start-up. The log
+    // stays on: the driver, the tests and the log file read it.
+    e.createObject("DisableLogs").addComponent<game::DisableLogs>().disable = false;
+
+    buildSoundManager(e);
+    e.createObject("events_manager").addComponent<game::events_manager>();
+
+    GameObject& quality = e.createObject("GraphicQuality");
+    quality.addComponent<game::GraphicQuality>();
+    // Its particle effects belong to the scenes; this one only keeps the detected level.
+    e.createObject("GraphicsQualityManager", &quality).addComponent<game::GraphicsQualityManager>();
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace content {
+
+// Creates the objects that live for the whole run, once per run, when the first scene that
+// asks for them is built: the sound manager with its music and sound objects, the analytics
+// events component, the device-class detectors and the log switch. Each is a root object of
+// its own that marks itself to survive scene loads. Later calls do nothing.
+void ensureServices(engine::Engine& e);
+
+// Builds the sound manager's object: one child per music and sound object, each with a
+// source and a placeholder clip named after its field, and the one-shot clips.
+engine::GameObject& buildSoundManager(engine::Engine& e);
+
+}  // namespace content
