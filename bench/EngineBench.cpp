@@ -1,5 +1,6 @@
 // Cost of the engine's frame dispatch and of the saved store.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <string>
@@ -29,7 +30,7 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
     e.log().setEnabled(false);
     const int updating = static_cast<int>(state.range(0));
     for (int i = 0; i < 1000; ++i) {
-        GameObject& go = e.createObject("B" + std::to_string(i));
+        GameObject& go = e.createObject(fmt::format("B{}", i));
         if (i < updating) {
             go.addComponent<Ticker>();
         } else {
@@ -52,7 +53,7 @@ void BM_StoreRead(benchmark::State& state) {
     std::filesystem::remove_all(benchDir());
     auto opened = KeyValueStore::open(benchDir() / "save.db");
     KeyValueStore& s = *opened.store;
-    for (int i = 0; i < 200; ++i) s.setInt("UnlockedPlayer" + std::to_string(i), i);
+    for (int i = 0; i < 200; ++i) s.setInt(fmt::format("UnlockedPlayer{}", i), i);
     s.setInt("coins", 500);
     int sum = 0;
     for (auto _ : state) {

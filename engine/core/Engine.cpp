@@ -147,7 +147,7 @@ void Engine::refreshActivity(GameObject& go) {
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
     if (!now)
-        for (auto& m : modules_) m->objectDeactivated(go);
+        for (std::size_t m = 0; m < modules_.size(); ++m) modules_[m]->objectDeactivated(go);
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Behaviour& b = *go.components_[i];
         syncComponent(b);
@@ -308,19 +308,20 @@ void Engine::frame(double realSeconds) {
     while (clock_.nextFixedStepDue()) {
         clock_.beginFixedStep();
         dispatch(0, &Behaviour::fixedUpdate, "fixedUpdate");
-        for (auto& m : modules_) m->fixedStep(Clock::kFixedDeltaTime);
+        for (std::size_t m = 0; m < modules_.size(); ++m)
+            modules_[m]->fixedStep(Clock::kFixedDeltaTime);
         clock_.endFixedStep();
     }
     dispatch(1, &Behaviour::update, "update");
     delayedCalls_->runDue(*this);
     routines_->resumeDue();
     dispatch(2, &Behaviour::lateUpdate, "lateUpdate");
-    for (auto& m : modules_) m->draw();
+    for (std::size_t m = 0; m < modules_.size(); ++m) modules_[m]->draw();
     dispatch(3, &Behaviour::onGui, "onGui");
 
     processDestroyQueue();
     processSceneChange();
-    for (auto& m : modules_) m->endOfFrame();
+    for (std::size_t m = 0; m < modules_.size(); ++m) modules_[m]->endOfFrame();
     compactLists();
     clock_.endFrame();
     input_.setFrame(clock_.frameCount());

@@ -31,6 +31,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     const glm::vec3 scale = transform_.lossyScale();
     auto owned = engine_->detach(*this);
     engine_->adopt(std::move(owned), parent);
+    transform_.markChanged();
     if (worldPositionStays) {
         transform_.setPosition(position);
         transform_.setRotation(rotation);

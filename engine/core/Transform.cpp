@@ -55,6 +55,7 @@ glm::vec3 Transform::position() const {
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    ++version_;
 }
 
 glm::quat Transform::rotation() const {
@@ -65,6 +66,7 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    ++version_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -96,6 +98,7 @@ void Transform::rotate(const glm::vec3& d, Space space) {
     const glm::quat q = eulerDegrees(d);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
+        ++version_;
     } else {
         setRotation(q * rotation());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -15,20 +16,32 @@ glm::vec3 toEulerDegrees(const glm::quat& rotation);
 // Position, rotation and scale of a game object relative to its parent. The world pose is
 // composed on demand through the parent chain.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        ++version_;
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        ++version_;
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        ++version_;
+    }
     glm::vec3 localEulerAngles() const { return toEulerDegrees(localRotation_); }
-    void setLocalEulerAngles(const glm::vec3& d) { localRotation_ = eulerDegrees(d); }
+    void setLocalEulerAngles(const glm::vec3& d) {
+        localRotation_ = eulerDegrees(d);
+        ++version_;
+    }
 
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
@@ -53,11 +66,17 @@ public:
     void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
-private:
+    // Raised by every change of this transform's local pose or of its parent; a reader that
+    // remembers it (with its parents') can tell cheaply whether the world pose may have moved.
+    std::uint64_t version() const { return version_; }
+    void markChanged() { ++version_; }
+
+  private:
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine
