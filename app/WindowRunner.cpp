@@ -1,13 +1,32 @@
+#include <fstream>
 #include <iostream>
 
 #include "app/Runners.h"
+#include "app/window/WindowApp.h"
+#include "content/Content.h"
 
 namespace app {
 
 int runWindow(Session& session) {
-    std::cout << "Propwash: the game window is not part of this build yet; running headless."
-              << std::endl;
-    return runHeadless(session);
+    window::WindowApp app(session);
+    std::string why;
+    if (!app.open(&why)) {
+        std::cout << "Propwash: cannot open the game window (" << why << "); running headless."
+                  << std::endl;
+        return runHeadless(session);
+    }
+    const Options& options = session.options();
+    const double dt = options.frameDt;
+    const std::string first = options.scene.empty() ? content::kStartScene : options.scene;
+    session.loadAndSettle(first, [&app, dt] { app.step(dt); });
+    if (options.script.empty()) return app.runInteractive();
+    if (options.script == "-") return app.runScript(std::cin, std::cout);
+    std::ifstream script(options.script);
+    if (!script) {
+        std::cerr << "propwash: cannot read the script " << options.script << '\n';
+        return 1;
+    }
+    return app.runScript(script, std::cout);
 }
 
 }  // namespace app

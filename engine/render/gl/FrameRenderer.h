@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/SceneRenderer.h"
+#include "engine/render/gl/UiRenderer.h"
+
+namespace engine::gl {
+
+// Draws whole frames: the world through the main camera, then the interfaces over it, into
+// a frame target of its own that is then copied to the window. Keeping the frame lets a
+// screenshot read the frame just drawn after it has been shown. Needs a current OpenGL 3.3
+// core context for all of its life.
+class FrameRenderer {
+  public:
+    FrameRenderer() = default;
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // The message says what is missing (the OpenGL version, a shader that did not build).
+    bool init(std::string* error);
+    // Draws one frame of `size` pixels into the frame target; `dt` (game seconds) moves the
+    // particles.
+    void render(Engine& engine, glm::ivec2 size, float dt);
+    // Copies the frame to the framebuffer `window` (0: the window's own), to be shown.
+    void present(GLuint window = 0);
+    // The frame last drawn, rows from the top.
+    Pixels capture() const;
+    bool screenshot(const std::filesystem::path& path, std::string* error) const;
+
+    const SceneStats& sceneStats() const { return sceneStats_; }
+    const UiStats& uiStats() const { return uiStats_; }
+    const MeshCache& meshes() const { return meshes_; }
+    const TextureCache& textures() const { return textures_; }
+    bool hasFont() const { return ui_.hasFont(); }
+    // The driver's own name for itself ("llvmpipe (LLVM 15.0.6, 256 bits)").
+    std::string rendererName() const;
+    // Graphics memory in MB where the driver reports it, else 0.
+    int reportedGraphicsMemoryMB() const;
+
+  private:
+    void ensureTarget(glm::ivec2 size);
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    MeshCache meshes_;
+    TextureCache textures_;
+    SceneStats sceneStats_;
+    UiStats uiStats_;
+    GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+    glm::ivec2 targetSize_{0, 0};
+    int frames_ = 0;
+};
+
+}  // namespace engine::gl
