@@ -95,6 +95,13 @@ class Engine {
     }
     // Scene roots, then survivors.
     std::vector<GameObject*> roots() const;
+    // Visits the same roots without building a list (per-frame readers). `visit` must not
+    // create or destroy root objects.
+    template <class F>
+    void forEachRoot(F&& visit) const {
+        for (const auto& r : sceneRoots_) visit(*r);
+        for (const auto& r : persistentRoots_) visit(*r);
+    }
 
     // Creates the tree of an asset path through its registered prefab factory; the tree is
     // awakened once it is complete.

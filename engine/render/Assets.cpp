@@ -16,6 +16,11 @@ float Material::getFloat(const std::string& property, float fallback) const {
     return it == floats_.end() ? fallback : it->second;
 }
 
+glm::vec4 Material::getVector(const std::string& property, glm::vec4 fallback) const {
+    auto it = vectors_.find(property);
+    return it == vectors_.end() ? fallback : it->second;
+}
+
 glm::vec2 Material::getTextureOffset(const std::string& property) const {
     if (property == "_MainTex") return mainTextureOffset;
     auto it = offsets_.find(property);

@@ -41,7 +41,7 @@ enum class BlendMode { Opaque, Transparent, Additive };
 // "_DetailAlbedoMap", "_EmissionMap", ...), the main texture's offset and scale, named floats.
 // Changing a shared material changes every renderer that uses it.
 class Material {
-public:
+  public:
     explicit Material(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
 
@@ -59,20 +59,23 @@ public:
     const std::map<std::string, TextureRef>& textures() const { return textures_; }
     float getFloat(const std::string& property, float fallback = 0.0f) const;
     void setFloat(const std::string& property, float value) { floats_[property] = value; }
+    glm::vec4 getVector(const std::string& property, glm::vec4 fallback = glm::vec4(0.0f)) const;
+    void setVector(const std::string& property, glm::vec4 value) { vectors_[property] = value; }
     glm::vec2 getTextureOffset(const std::string& property) const;
     void setTextureOffset(const std::string& property, glm::vec2 offset);
 
-private:
+  private:
     std::string name_;
     std::map<std::string, TextureRef> textures_;
     std::map<std::string, float> floats_;
+    std::map<std::string, glm::vec4> vectors_;
     std::map<std::string, glm::vec2> offsets_;
 };
 using MaterialRef = std::shared_ptr<Material>;
 
 template <class T>
-    requires(std::is_same_v<T, Texture> || std::is_same_v<T, Material> || std::is_same_v<T, Mesh>)
-struct ValueTraits<std::shared_ptr<T>> {
+requires(std::is_same_v<T, Texture> || std::is_same_v<T, Material> ||
+         std::is_same_v<T, Mesh>) struct ValueTraits<std::shared_ptr<T>> {
     static constexpr ValueKind kind = ValueKind::String;
     static Value to(const std::shared_ptr<T>& p) {
         if (!p) return std::string();

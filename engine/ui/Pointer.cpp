@@ -97,7 +97,7 @@ void UiLayout::build(Engine& engine, glm::vec2 screen) {
     elements_.clear();
     canvasObjects_.clear();
     scrolls_.clear();
-    for (GameObject* root : engine.roots()) findCanvases(*root, canvasObjects_);
+    engine.forEachRoot([&](GameObject& root) { findCanvases(root, canvasObjects_); });
     // Lowest sorting order first; the stable sort keeps scene order among equals.
     std::stable_sort(canvasObjects_.begin(), canvasObjects_.end(),
                      [](const GameObject* a, const GameObject* b) {

@@ -187,7 +187,7 @@ void OpenAlOutput::update(Engine& engine, float dt) {
 
     // The listener rides on the main camera.
     Camera* camera = nullptr;
-    for (GameObject* root : engine.roots()) findCamera(*root, camera);
+    engine.forEachRoot([&](GameObject& root) { findCamera(root, camera); });
     if (camera) {
         const Transform& t = camera->transform();
         const glm::vec3 at = t.position();

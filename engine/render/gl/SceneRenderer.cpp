@@ -335,7 +335,7 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
     blended_.clear();
     camera_ = nullptr;
     sun_ = nullptr;
-    for (GameObject* root : engine.roots()) collect(*root, glm::mat4(1.0f));
+    engine.forEachRoot([&](GameObject& root) { collect(root, glm::mat4(1.0f)); });
     time_ = static_cast<float>(engine.clock().unscaledTime());
     // Effects run on game time whether or not they are in view.
     for (const Effect& e : effects_) particles_.step(*e.effect, e.world, dt);
