@@ -2,6 +2,8 @@
 
 #include "content/Wiring.h"
 #include "content/demo/DemoScene.h"
+#include "content/gameplay/GameplayScene.h"
+#include "content/gameplay/LevelAssets.h"
 
 namespace content {
 
@@ -27,9 +29,11 @@ void install(Engine& e) {
         placeholder("menu"),
         placeholder("CharSelection"),
         placeholder("LevelSelection"),
-        placeholder("Gameplay1"),
+        {"Gameplay1", buildGameplayScene},
         {"Demo", buildDemoScene},
+        {"PlayLevel", buildPlayLevelScene},
     });
+    registerLevelAssets(e.assets());
 }
 
 }  // namespace content

@@ -4,8 +4,9 @@
 
 namespace content {
 
-// The name of the scene the game opens on.
-inline constexpr const char* kStartScene = "Demo";
+// The name of the scene the game opens on. Until the menus exist it starts level index 0 of
+// mode 1.
+inline constexpr const char* kStartScene = "PlayLevel";
 
 // Installs the game's content into an engine: the build list of scenes and what each asset
 // path instantiates.

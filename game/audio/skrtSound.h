@@ -8,7 +8,8 @@
 namespace game {
 
 // The landing scene's tyre sound: picks one of two clips by whether the level controller
-// allows the cut-scene burn, and enables the source on its own object.
+// (gameManager's instance, when there is one) allows the cut-scene burn, and enables the source
+// on its own object.
 class skrtSound : public engine::Script<skrtSound> {
   public:
     static constexpr std::string_view typeName = "skrtSound";

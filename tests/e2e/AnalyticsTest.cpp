@@ -31,7 +31,8 @@ TEST_F(GameTest, EventsCalledByTheDriverArePrintedAndAppendedAsJsonLines) {
                            "call events_manager events_manager.PausRetryevent 3\n"
                            "print events\n"
                            "print events\n"
-                           "print key pause\n");
+                           "print key pause\n",
+                           "--scene Demo");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output,
               "event analytics Level_selected_rescue_num_12\n"

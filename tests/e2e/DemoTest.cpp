@@ -11,6 +11,7 @@ namespace {
 
 TEST_F(GameTest, TheDemoIsPlayedThroughAScriptAndItsPressesAreSaved) {
     const auto first = runGame(dataDir,
+                               "load Demo\n"
                                "print scene\n"
                                "click Canvas/AddButton\n"
                                "click Canvas/AddButton\n"
@@ -28,20 +29,21 @@ TEST_F(GameTest, TheDemoIsPlayedThroughAScriptAndItsPressesAreSaved) {
               "active Canvas/Hello = false\n"
               "key demoPresses = int 2\n");
     // A second run on the same data folder finds the presses again.
-    const auto second = runGame(dataDir, "click Canvas/AddButton\nprint text Canvas/Count\n");
+    const auto second =
+        runGame(dataDir, "load Demo\nclick Canvas/AddButton\nprint text Canvas/Count\n");
     EXPECT_EQ(second.output, "text Canvas/Count = \"Presses: 3\"\n");
 }
 
 TEST_F(GameTest, AFailingCommandNamesItsLineAndExitsWithOne) {
-    const auto r = runGame(dataDir, "print scene\n\n# a comment\nwarp 9\nprint scene\n");
+    const auto r = runGame(dataDir, "load Demo\nprint scene\n\n# a comment\nwarp 9\nprint scene\n");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, "scene Demo 5\nerror: 4: unknown command 'warp'\n");
+    EXPECT_EQ(r.output, "scene Demo 5\nerror: 5: unknown command 'warp'\n");
 }
 
 TEST_F(GameTest, ADamagedSaveIsReportedAndKeptAside) {
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / "save.db") << std::string(8192, '\x7f');
-    const auto r = runGame(dataDir, "print key demoPresses\n");
+    const auto r = runGame(dataDir, "load Demo\nprint key demoPresses\n");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.output.find("is damaged or unreadable"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("key demoPresses absent"), std::string::npos);
@@ -57,17 +59,17 @@ TEST_F(GameTest, ASecondCopyOnTheSameDataFolderIsRefused) {
     const std::string command = e2e::gameBinary().string() + " --headless --data-dir '" +
                                 dataDir.string() + "' --script - > /dev/null 2>&1";
     FILE* first = ::popen(command.c_str(), "w");
-    std::fputs("click Canvas/AddButton\n", first);
+    std::fputs("load Demo\nclick Canvas/AddButton\n", first);
     std::fflush(first);
     // Wait for the first copy to hold the save.
     for (int i = 0; i < 200 && !std::filesystem::exists(dataDir / "save.db"); ++i) ::usleep(20000);
     ::usleep(200000);
-    const auto second = runGame(dataDir, "click Canvas/AddButton\n");
+    const auto second = runGame(dataDir, "load Demo\nclick Canvas/AddButton\n");
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_NE(second.output.find("in use by another copy"), std::string::npos) << second.output;
     std::fputs("print key demoPresses\n", first);
     ::pclose(first);
-    const auto after = runGame(dataDir, "print key demoPresses\n");
+    const auto after = runGame(dataDir, "load Demo\nprint key demoPresses\n");
     EXPECT_EQ(after.output, "key demoPresses = int 1\n");
 }
 

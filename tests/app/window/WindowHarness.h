@@ -51,7 +51,7 @@ class OffscreenWindow : public ::testing::Test {
             game.reset();
             GTEST_SKIP() << "no offscreen OpenGL 3.3 window here: " << why;
         }
-        session->loadAndSettle(content::kStartScene, [this] { game->step(1.0 / 60.0); });
+        session->loadAndSettle("Demo", [this] { game->step(1.0 / 60.0); });
     }
     void TearDown() override {
         game.reset();

@@ -113,7 +113,8 @@ TEST(XvfbWindow, TheGameOpensARealWindowDrawsAndTakesKeys) {
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
     const int status = ::pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("scene Demo"), std::string::npos) << output;
+    // The game opens on the first level.
+    EXPECT_NE(output.find("scene Gameplay1"), std::string::npos) << output;
     EXPECT_EQ(output.find("running headless"), std::string::npos) << output;
     const engine::gl::Pixels p = engine::gl::readPng(shot);
     ASSERT_EQ(p.width, 1280) << output;

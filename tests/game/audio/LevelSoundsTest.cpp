@@ -13,6 +13,7 @@
 #include "game/audio/PlaySound.h"
 #include "game/audio/skrtSound.h"
 #include "game/audio/threedsound.h"
+#include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
 
 using namespace engine;
@@ -23,15 +24,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // The level controller's one flag that the tyre sound reads.
-class FakeLevelController : public Script<FakeLevelController> {
-  public:
-    static constexpr std::string_view typeName = "gameManager";
-    static void inspect(Inspector<FakeLevelController>& t) {
-        t.field("AllowCutBurn", &FakeLevelController::AllowCutBurn);
-    }
-    bool AllowCutBurn = false;
-};
-
 std::vector<ClipRef> clips(const std::string& prefix, int count) {
     std::vector<ClipRef> out;
     for (int i = 0; i < count; ++i) out.push_back(makeClip(prefix + std::to_string(i)));
@@ -82,7 +74,13 @@ TEST_F(ObjectiveVoice, ATableTooShortForModeTwoLeavesTheClipAndSaysSo) {
 TEST(TyreSound, PicksTheClipByTheLevelControllersBurnFlag) {
     for (const bool burn : {false, true}) {
         Engine engine;
-        engine.createObject("gameManager").addComponent<FakeLevelController>().AllowCutBurn = burn;
+        {
+            // A level controller that only carries the flag: disabled, so it starts no level.
+            Engine::Batch batch(engine);
+            auto& level = engine.createObject("gameManager").addComponent<game::gameManager>();
+            level.setEnabled(false);
+            level.AllowCutBurn = burn;
+        }
         GameObject& go = engine.createObject("Skrt");
         auto& source = go.addComponent<AudioSource>();
         source.setEnabled(false);

@@ -1,0 +1,186 @@
+#include "content/gameplay/GameplayHud.h"
+
+#include "content/Wiring.h"
+#include "engine/input/OnScreenButton.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "game/gameplay/manageHud.h"
+#include "game/gameplay/uiManager.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Handle;
+
+namespace {
+
+const glm::vec4 kPanel{0.05f, 0.08f, 0.12f, 0.7f};
+const glm::vec4 kControl{1.0f, 1.0f, 1.0f, 0.35f};
+const glm::vec4 kAlert{0.8f, 0.15f, 0.1f, 0.85f};
+
+GameObject& group(engine::Engine& e, GameObject& parent, const char* name) {
+    GameObject& go = e.createObject(name, &parent);
+    go.addComponent<engine::RectTransform>().stretch();
+    return go;
+}
+
+GameObject& message(engine::Engine& e, GameObject& parent, const char* name,
+                    const std::string& text, glm::vec2 position) {
+    GameObject& panel = makePanel(e, parent, name, {0.5f, 0.5f}, position, {900, 110}, kAlert);
+    makeText(e, panel, "Text", {0.5f, 0.5f}, {0, 0}, {880, 100}, text, 44);
+    panel.setActive(false);
+    return panel;
+}
+
+// An arrow button that steers an axis while it is held; its first child is the pointing hint.
+GameObject& arrow(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 position,
+                  const char* axis, float value, const char* label) {
+    GameObject& go = makePanel(e, parent, name, {0.0f, 0.0f}, position, {150, 150}, kControl);
+    GameObject& hint =
+        makePanel(e, go, "Hint", {0.5f, 1.0f}, {0, 60}, {70, 70}, {1.0f, 0.85f, 0.2f, 0.9f});
+    hint.setActive(false);
+    makeText(e, go, "Label", {0.5f, 0.5f}, {0, 0}, {150, 150}, label, 64);
+    auto& button = go.addComponent<engine::OnScreenButton>();
+    button.buttonName.clear();
+    button.axisName = axis;
+    button.axisValue = value;
+    return go;
+}
+
+engine::Image& gauge(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 position,
+                     glm::vec4 color) {
+    GameObject& back = makePanel(e, parent, name, {0.0f, 1.0f}, position, {360, 28}, kPanel);
+    GameObject& fill = makePanel(e, back, "Fill", {0.5f, 0.5f}, {0, 0}, {352, 20}, color);
+    auto& image = *fill.getComponent<engine::Image>();
+    image.imageType = engine::ImageType::Filled;
+    image.fillAmount = 1.0f;
+    return image;
+}
+
+}  // namespace
+
+void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behaviour& cameras) {
+    GameObject& hud = makeCanvas(e, "HUD", 10);
+    hud.addComponent<game::manageHud>();
+    auto& ui = hud.addComponent<game::uiManager>();
+    level.pannels = ui;
+
+    GameObject& flight = group(e, hud, "PlaneCanvas");
+    level.planeCanvas = flight;
+    flight.setActive(false);
+
+    // Labels and read-outs along the top.
+    level.levlNo = makeText(e, flight, "LevelNo", {0.0f, 1.0f}, {150, -50}, {260, 60}, "Level", 40);
+    level.leveltext =
+        makeText(e, flight, "LevelText", {0.5f, 1.0f}, {0, -50}, {400, 60}, "Level", 44);
+    level.timerText = makeText(e, flight, "Timer", {0.5f, 1.0f}, {0, -110}, {300, 50}, "00:00", 40);
+    level.targetText =
+        makeText(e, flight, "Target", {1.0f, 1.0f}, {-170, -50}, {300, 60}, "0KM", 40);
+    level.planeSpeedText =
+        makeText(e, flight, "Speed", {1.0f, 1.0f}, {-170, -110}, {300, 50}, "0", 36);
+    level.planeAltitudeText =
+        makeText(e, flight, "Altitude", {1.0f, 1.0f}, {-170, -160}, {300, 50}, "0 Feet", 36);
+
+    // Gauges (fuel, boost, damage) under the level label.
+    level.fuelSlider = gauge(e, flight, "FuelGauge", {200, -150}, {0.95f, 0.75f, 0.1f, 1.0f});
+    auto& fuel = level.fuelSlider->gameObject().addComponent<engine::Slider>();
+    fuel.interactable = false;
+    fuel.setValueWithoutNotify(1.0f);
+    level.fuel_Slider = fuel;
+    level.boosterSlider = gauge(e, flight, "BoostGauge", {200, -190}, {0.3f, 0.7f, 1.0f, 1.0f});
+    level.damageFill = gauge(e, flight, "DamageGauge", {200, -230}, {0.85f, 0.2f, 0.15f, 1.0f});
+
+    // The camera button.
+    engine::Button& camera = makeButton(e, flight, "CameraButton", {1.0f, 0.5f}, {-110, 200},
+                                        {150, 110}, "CAM", kControl);
+    bindClick(camera, cameras, "Change_Cam");
+    level.camChange = camera.gameObject();
+
+    // The race throttle.
+    GameObject& raceObject =
+        makePanel(e, flight, "RaceSlider", {1.0f, 0.5f}, {-110, -120}, {90, 420}, kControl);
+    auto& race = raceObject.addComponent<engine::Slider>();
+    race.minValue = 0.0f;
+    race.maxValue = 20.0f;
+    level.raceSlider = race;
+    GameObject& handle =
+        makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 40}, {110, 60}, {1, 1, 1, 0.8f});
+    level.sliderHandle = handle;
+    GameObject& pointer =
+        makePanel(e, handle, "Hint", {0.5f, 0.5f}, {-90, 0}, {60, 60}, {1.0f, 0.85f, 0.2f, 0.9f});
+    pointer.setActive(false);
+    GameObject& pointerLow = makePanel(e, handle, "HintLow", {0.5f, 0.5f}, {-90, -60}, {60, 60},
+                                       {1.0f, 0.85f, 0.2f, 0.9f});
+    pointerLow.setActive(false);
+    GameObject& protector = makePanel(e, flight, "HandleProtector", {1.0f, 0.5f}, {-110, -120},
+                                      {130, 440}, {0, 0, 0, 0.01f});
+    protector.setActive(false);
+    level.handleProtector = protector;
+
+    // The brake: holds "Fire1".
+    GameObject& brake =
+        makePanel(e, flight, "BrakeButton", {1.0f, 0.0f}, {-320, 130}, {170, 170}, kControl);
+    makeText(e, brake, "Label", {0.5f, 0.5f}, {0, 0}, {170, 170}, "BRAKE", 36);
+    brake.addComponent<engine::OnScreenButton>().buttonName = "Fire1";
+
+    // The two control sets: the joystick, or the arrow buttons.
+    GameObject& sticks = group(e, flight, "JoystickControls");
+    GameObject& stick =
+        makePanel(e, sticks, "Joystick", {0.0f, 0.0f}, {260, 260}, {320, 320}, kControl);
+    GameObject& knob =
+        makePanel(e, stick, "Knob", {0.5f, 0.5f}, {0, 0}, {130, 130}, {1, 1, 1, 0.7f});
+    knob.getComponent<engine::Image>()->raycastTarget = false;
+    auto& joystick = stick.addComponent<engine::OnScreenJoystick>();
+    joystick.radius = 160.0f;
+    joystick.knob = knob;
+    // Pushing the stick up climbs, as the up arrow does.
+    joystick.verticalScale = -1.0f;
+    level.joyStickBtn = stick;
+    ui.joyStick = sticks;
+
+    GameObject& arrows = group(e, flight, "ArrowButtons");
+    level.UpArrowBtn = arrow(e, arrows, "Up", {260, 420}, "Vertical", -1.0f, "^");
+    level.downArrowBtn = arrow(e, arrows, "Down", {260, 110}, "Vertical", 1.0f, "v");
+    level.leftArrowBtn = arrow(e, arrows, "Left", {105, 265}, "Horizontal", -1.0f, "<");
+    level.rightArrowBtn = arrow(e, arrows, "Right", {415, 265}, "Horizontal", 1.0f, ">");
+    ui.btns = arrows;
+
+    // Messages and alerts, hidden until the level calls for them.
+    level.engineFailMsg = message(e, flight, "EngineFail", "ENGINE FAILURE", {0, 250});
+    level.fuelLowMsg = message(e, flight, "FuelLow", "FUEL IS RUNNING LOW", {0, 130});
+    level.feulAlert = message(e, flight, "FuelAlert", "LOW FUEL", {0, 10});
+    level.securityCaution = message(e, flight, "SecurityCaution", "RESTRICTED AREA", {0, -110});
+    level.boostScreen = group(e, flight, "BoostScreen");
+    level.boostScreen->setActive(false);
+    level.boostBorder = makePanel(e, flight, "BoostBorder", {0.5f, 0.5f}, {0, 0}, {1920, 1080},
+                                  {0.3f, 0.7f, 1.0f, 0.15f});
+    level.boostBorder->setActive(false);
+    level.checkTut = message(e, flight, "CheckpointHint", "FLY THROUGH THE RINGS", {0, 370});
+
+    // The objective, shown at the start of levels that have one.
+    GameObject& objective =
+        makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {1100, 480}, kPanel);
+    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -60}, {1000, 70}, "OBJECTIVE", 52);
+    level.Game_Elements.objectiveText =
+        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {1000, 220}, "", 38);
+    engine::Button& ok = makeButton(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
+                                    "OK", {0.15f, 0.55f, 0.2f, 1.0f});
+    bindClick(ok, level, "Get_Objective");
+    objective.setActive(false);
+    level.objectivePanel = objective;
+    level.Game_Elements.objectivePanel = objective;
+
+    // The cut-scene skip buttons, hidden while flying.
+    for (auto [name, field] :
+         {std::pair{"SkipCutScene", &game::gameManager::skipCutSceneBtn},
+          std::pair{"Skip", &game::gameManager::skipBtn},
+          std::pair{"SkipEndCutScene", &game::gameManager::skipEndCutSceneBtn}}) {
+        engine::Button& skip =
+            makeButton(e, hud, name, {1.0f, 0.0f}, {-150, 80}, {220, 90}, "SKIP", kPanel);
+        skip.gameObject().setActive(false);
+        level.*field = skip.gameObject();
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,354 @@
+#include "content/gameplay/LevelObjects.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "content/gameplay/Looks.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/HeightFieldCollider.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace content {
+
+using engine::GameObject;
+
+namespace {
+
+using KindBuilder = std::function<void(LevelBuild&, const AssetReader&, GameObject&)>;
+
+struct Kind {
+    std::string_view name;
+    std::string_view tag;  // the tag its objects carry unless the asset says otherwise
+    KindBuilder build;
+};
+
+engine::BoxCollider& addBox(GameObject& go, glm::vec3 size, glm::vec3 center, bool trigger) {
+    auto& box = go.addComponent<engine::BoxCollider>();
+    box.setSize(size);
+    box.setCenter(center);
+    box.setIsTrigger(trigger);
+    return box;
+}
+
+glm::vec3 positiveSize(const AssetReader& r, std::string_view key, glm::vec3 fallback) {
+    const glm::vec3 size = r.vec3(key, fallback);
+    if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) r.fail(key, "sizes must be positive");
+    return size;
+}
+
+// --- terrain ---------------------------------------------------------------------------------
+// Keys: "cellSize", "columns", "rows" (grid points, at least 2 each), "height" (metres from the
+// lowest to the highest shape value), "base" (height of the shape's 0, default 0), "shape"
+// ("hills", "dunes", "mountains" or "flat"), "seed", "roughness" (hills only, 0 to 1),
+// "flatten" (areas made level: [{"center": [x, z], "size": [w, l], "height": h, "margin": m,
+// "cut": c}], in the terrain's own frame, applied in order; the margin blends them into the
+// shape; a cut (c true) only lowers ground that lies above its height: valleys for routes),
+// "color", "pattern", "secondColor". Solid ground; the grid is centred on the object.
+
+engine::HeightField shapeOf(const AssetReader& r, int columns, int rows) {
+    const std::string shape = r.text("shape");
+    const int seed = r.integer("seed", 1);
+    if (shape == "hills")
+        return engine::HeightField::hills(columns, rows, seed, r.number("roughness", 0.5f));
+    if (shape == "dunes") return engine::HeightField::dunes(columns, rows, seed);
+    if (shape == "mountains") return engine::HeightField::mountains(columns, rows, seed);
+    if (shape == "flat")
+        return engine::HeightField::fromFunction(columns, rows, [](float, float) { return 0.0f; });
+    r.fail("shape", fmt::format("unknown shape '{}' (hills, dunes, mountains or flat)", shape));
+}
+
+struct FlatArea {
+    glm::vec2 center;
+    glm::vec2 size;
+    float height;
+    float margin;
+    bool cut;
+};
+
+// How much of a flat area's height a point takes: 1 inside, falling smoothly to 0 at the margin.
+float flatWeight(const FlatArea& a, glm::vec2 p) {
+    const glm::vec2 outside = glm::max(glm::abs(p - a.center) - a.size * 0.5f, glm::vec2(0.0f));
+    const float d = glm::length(outside);
+    if (d <= 0.0f) return 1.0f;
+    if (a.margin <= 0.0f || d >= a.margin) return 0.0f;
+    const float t = 1.0f - d / a.margin;
+    return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
+
+TerrainSampler readTerrain(const AssetReader& r) {
+    TerrainSampler t;
+    t.origin = r.vec3("position", glm::vec3(0.0f));
+    t.columns = r.integer("columns");
+    t.rows = r.integer("rows");
+    t.cellSize = r.number("cellSize");
+    if (t.columns < 2 || t.rows < 2 || t.columns > 1025 || t.rows > 1025)
+        r.fail("columns", "a terrain has 2 to 1025 grid points a side");
+    if (!(t.cellSize > 0.0f)) r.fail("cellSize", "must be positive");
+    const float height = r.number("height");
+    const float base = r.number("base", 0.0f);
+    const engine::HeightField shape = shapeOf(r, t.columns, t.rows);
+    std::vector<FlatArea> flats;
+    for (const AssetReader& f : r.optionalObjects("flatten")) {
+        flats.push_back({f.vec2("center"), f.vec2("size"), f.number("height", 0.0f),
+                         f.number("margin", 0.0f), f.flag("cut", false)});
+        f.finish();
+    }
+    const glm::vec2 half(static_cast<float>(t.columns - 1) * t.cellSize * 0.5f,
+                         static_cast<float>(t.rows - 1) * t.cellSize * 0.5f);
+    t.heights.resize(static_cast<std::size_t>(t.columns) * static_cast<std::size_t>(t.rows));
+    for (int row = 0; row < t.rows; ++row) {
+        for (int column = 0; column < t.columns; ++column) {
+            float h = base + height * shape.at(column, row);
+            const glm::vec2 p(static_cast<float>(column) * t.cellSize - half.x,
+                              static_cast<float>(row) * t.cellSize - half.y);
+            for (const FlatArea& a : flats)
+                if (!a.cut || h > a.height) h += (a.height - h) * flatWeight(a, p);
+            t.heights[static_cast<std::size_t>(row * t.columns + column)] = h;
+        }
+    }
+    return t;
+}
+
+bool TerrainSampler::contains(float x, float z) const {
+    const float hx = static_cast<float>(columns - 1) * cellSize * 0.5f;
+    const float hz = static_cast<float>(rows - 1) * cellSize * 0.5f;
+    return std::abs(x - origin.x) <= hx && std::abs(z - origin.z) <= hz;
+}
+
+float TerrainSampler::heightAt(float x, float z) const {
+    const float gx = (x - origin.x) / cellSize + static_cast<float>(columns - 1) * 0.5f;
+    const float gz = (z - origin.z) / cellSize + static_cast<float>(rows - 1) * 0.5f;
+    const int c0 = std::clamp(static_cast<int>(std::floor(gx)), 0, columns - 2);
+    const int r0 = std::clamp(static_cast<int>(std::floor(gz)), 0, rows - 2);
+    const float fx = std::clamp(gx - static_cast<float>(c0), 0.0f, 1.0f);
+    const float fz = std::clamp(gz - static_cast<float>(r0), 0.0f, 1.0f);
+    auto at = [&](int c, int r) { return heights[static_cast<std::size_t>(r * columns + c)]; };
+    // The same two triangles a cell is made of: split along the diagonal from (c0, r0).
+    const float h00 = at(c0, r0), h11 = at(c0 + 1, r0 + 1);
+    const float h = fx >= fz ? h00 + (at(c0 + 1, r0) - h00) * fx + (h11 - at(c0 + 1, r0)) * fz
+                             : h00 + (at(c0, r0 + 1) - h00) * fz + (h11 - at(c0, r0 + 1)) * fx;
+    return origin.y + h;
+}
+
+namespace {
+
+void buildTerrain(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    const TerrainSampler t = readTerrain(r);
+    const glm::vec4 color = r.color("color", {0.35f, 0.55f, 0.3f, 1.0f});
+    const std::string pattern = r.text("pattern", "grass");
+    const glm::vec4 second = r.color("secondColor", color * 0.8f);
+    const float sizeX = static_cast<float>(t.columns - 1) * t.cellSize;
+    const float sizeZ = static_cast<float>(t.rows - 1) * t.cellSize;
+
+    auto& ground = go.addComponent<engine::HeightFieldCollider>();
+    ground.setCenter({-sizeX * 0.5f, 0.0f, -sizeZ * 0.5f});
+    ground.setHeights(t.columns, t.rows, t.cellSize, t.heights);
+
+    engine::HeightField field;
+    field.columns = t.columns;
+    field.rows = t.rows;
+    field.heights = t.heights;
+    GameObject& surface = b.engine.createObject("Surface", &go);
+    addRenderer(
+        surface,
+        engine::meshes::terrain(field, {sizeX, 1.0f, sizeZ}, {sizeX / 40.0f, sizeZ / 40.0f}),
+        makeMaterial(go.name(), color, pattern, second));
+}
+
+// --- runway ----------------------------------------------------------------------------------
+// Keys: "size" ([width, length], metres). A solid strip whose top lies at the object's height.
+void buildRunway(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    const glm::vec2 size = r.vec2("size");
+    if (size.x <= 0.0f || size.y <= 0.0f) r.fail("size", "sizes must be positive");
+    constexpr float kThickness = 1.0f;
+    addBox(go, {size.x, kThickness, size.y}, {0.0f, -kThickness * 0.5f, 0.0f}, false);
+    GameObject& surface = b.engine.createObject("Surface", &go);
+    surface.transform().setLocalPosition({0.0f, -kThickness * 0.5f + 0.02f, 0.0f});
+    addRenderer(
+        surface, engine::meshes::box({size.x, kThickness, size.y}),
+        makeMaterial("Runway", {0.18f, 0.18f, 0.2f, 1.0f}, "runway", {0.95f, 0.95f, 0.9f, 1.0f}));
+}
+
+// --- checkpoint ------------------------------------------------------------------------------
+// Keys: "radius" (the ring's opening, default 30), "color". A ring to fly through along its +z
+// axis, with a trigger volume across its opening and an effect child "Particles" (inactive).
+// Checkpoints join the level's route in the order the asset lists them.
+void buildCheckpoint(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    const float radius = r.number("radius", 30.0f);
+    if (!(radius > 0.0f)) r.fail("radius", "must be positive");
+    const glm::vec4 color = r.color("color", {1.0f, 0.75f, 0.1f, 1.0f});
+    addBox(go, {radius * 2.0f, radius * 2.0f, 4.0f}, glm::vec3(0.0f), true);
+    GameObject& ring = b.engine.createObject("Ring", &go);
+    addRenderer(ring, engine::meshes::torus(radius, radius * 0.06f, 40, 10),
+                makeMaterial("Checkpoint", color, "stripes", color * 0.7f));
+    addEffect(b.engine, go, "Particles", "sparks", color);
+    if (b.route) {
+        b.route->checkpoints.emplace_back(go);
+        b.route->radii.push_back(radius);
+    }
+}
+
+// --- finish ----------------------------------------------------------------------------------
+// Keys: "size" ([width, height, depth] of the gate, default [120, 80, 20]), "color". A trigger
+// gate between two pylons under a banner; the level's route ends there.
+void buildFinish(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    const glm::vec3 size = positiveSize(r, "size", {120.0f, 80.0f, 20.0f});
+    const glm::vec4 color = r.color("color", {0.9f, 0.15f, 0.15f, 1.0f});
+    addBox(go, size, glm::vec3(0.0f), true);
+    const engine::MaterialRef banner = makeMaterial("Finish", color, "checker", {1, 1, 1, 1});
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& pylon = b.engine.createObject(side < 0 ? "PylonLeft" : "PylonRight", &go);
+        pylon.transform().setLocalPosition({side * size.x * 0.5f, 0.0f, 0.0f});
+        addRenderer(pylon, engine::meshes::cylinder(2.0f, size.y, 12), banner);
+    }
+    GameObject& top = b.engine.createObject("Banner", &go);
+    top.transform().setLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+    addRenderer(top, engine::meshes::box({size.x, 6.0f, 1.0f}), banner);
+    if (b.route) {
+        if (b.route->finish) r.fail("a level has one finish");
+        b.route->finish = go;
+        b.route->finishSize = size;
+    }
+}
+
+// --- building --------------------------------------------------------------------------------
+// Keys: "size" ([width, height, depth]), "color", "pattern" (default "windows"). Solid scenery
+// standing on the object's position; tagged "Environment" (the city's buildings).
+void buildBuilding(LevelBuild&, const AssetReader& r, GameObject& go) {
+    const glm::vec3 size = positiveSize(r, "size", {20.0f, 40.0f, 20.0f});
+    const glm::vec4 color = r.color("color", {0.7f, 0.7f, 0.72f, 1.0f});
+    const std::string pattern = r.text("pattern", "windows");
+    addBox(go, size, {0.0f, size.y * 0.5f, 0.0f}, false);
+    GameObject& shape = go.engine().createObject("Shape", &go);
+    shape.transform().setLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+    addRenderer(shape, engine::meshes::box(size),
+                makeMaterial(go.name(), color, pattern, {0.55f, 0.7f, 0.85f, 1.0f}));
+}
+
+// --- tree ------------------------------------------------------------------------------------
+// Keys: "height" (default 12), "color" (the crown), "crown" ("cone" or "ball", default "cone").
+// A trunk and a crown; only the trunk is solid.
+void buildTree(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    const float height = r.number("height", 12.0f);
+    if (!(height > 0.0f)) r.fail("height", "must be positive");
+    const glm::vec4 color = r.color("color", {0.2f, 0.45f, 0.2f, 1.0f});
+    const std::string crown = r.text("crown", "cone");
+    if (crown != "cone" && crown != "ball") r.fail("crown", "expected \"cone\" or \"ball\"");
+    const float trunk = height * 0.35f;
+    addBox(go, {height * 0.08f, trunk, height * 0.08f}, {0.0f, trunk * 0.5f, 0.0f}, false);
+    engine::MeshBuilder mesh;
+    mesh.setTransform({0.0f, trunk * 0.5f, 0.0f})
+        .cylinder(height * 0.05f, height * 0.04f, trunk, 8);
+    engine::MeshRef trunkMesh = mesh.build("Trunk");
+    GameObject& stem = b.engine.createObject("Trunk", &go);
+    addRenderer(stem, trunkMesh, makeMaterial("Bark", {0.4f, 0.28f, 0.16f, 1.0f}, "planks"));
+    GameObject& top = b.engine.createObject("Crown", &go);
+    const float crownHeight = height - trunk;
+    top.transform().setLocalPosition({0.0f, trunk + crownHeight * 0.5f, 0.0f});
+    addRenderer(top,
+                crown == "cone" ? engine::meshes::cone(height * 0.3f, crownHeight, 10)
+                                : engine::meshes::sphere(crownHeight * 0.5f, 10, 8, true),
+                makeMaterial("Leaves", color, "noise", color * 0.75f));
+}
+
+// --- prop ------------------------------------------------------------------------------------
+// Keys: "shape" ("box", "cylinder", "cone" or "sphere"), "size" ([x, y, z]: a box's edges, or a
+// round shape's diameter, height and depth), "color", "pattern", "solid" (default true).
+// Scenery of one primitive centred on its position.
+void buildProp(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    const std::string shape = r.text("shape");
+    const glm::vec3 size = positiveSize(r, "size", glm::vec3(1.0f));
+    const glm::vec4 color = r.color("color", {0.6f, 0.6f, 0.6f, 1.0f});
+    const std::string pattern = r.text("pattern", "plain");
+    const bool solid = r.flag("solid", true);
+    engine::MeshRef mesh;
+    if (shape == "box") {
+        mesh = engine::meshes::box(size);
+    } else if (shape == "cylinder") {
+        mesh = engine::meshes::cylinder(size.x * 0.5f, size.y, 16);
+    } else if (shape == "cone") {
+        mesh = engine::meshes::cone(size.x * 0.5f, size.y, 16);
+    } else if (shape == "sphere") {
+        mesh = engine::meshes::sphere(size.x * 0.5f, 16, 12);
+    } else {
+        r.fail("shape", fmt::format("unknown shape '{}' (box, cylinder, cone or sphere)", shape));
+    }
+    if (solid) addBox(go, size, glm::vec3(0.0f), false);
+    GameObject& look = b.engine.createObject("Shape", &go);
+    addRenderer(look, std::move(mesh), makeMaterial(go.name(), color, pattern, color * 0.8f));
+}
+
+// --- volume ----------------------------------------------------------------------------------
+// Keys: "size" ([x, y, z]), "tag" (required: what the plane's reactions key on, such as
+// "Fuel", "Booster", "boundry", "moveup"), "color" (drawn translucent when given). A trigger
+// box the plane reacts to by its tag.
+void buildVolume(LevelBuild& b, const AssetReader& r, GameObject& go) {
+    if (!r.has("tag")) r.fail("tag", "missing (a volume is known by its tag)");
+    const glm::vec3 size = positiveSize(r, "size", glm::vec3(10.0f));
+    addBox(go, size, glm::vec3(0.0f), true);
+    if (r.has("color")) {
+        GameObject& look = b.engine.createObject("Shape", &go);
+        addRenderer(look, engine::meshes::box(size), makeMaterial(go.name(), r.color("color")));
+    }
+}
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> table = {
+        {"terrain", "Untagged", buildTerrain},
+        {"runway", "Untagged", buildRunway},
+        {"checkpoint", "Untagged", buildCheckpoint},
+        {"finish", "Untagged", buildFinish},
+        {"building", "Environment", buildBuilding},
+        {"tree", "Untagged", buildTree},
+        {"prop", "Untagged", buildProp},
+        {"volume", "Untagged", buildVolume},
+    };
+    return table;
+}
+
+const Kind* kindNamed(std::string_view name) {
+    for (const Kind& k : kinds())
+        if (k.name == name) return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string_view> levelObjectKinds() {
+    std::vector<std::string_view> names;
+    for (const Kind& k : kinds()) names.push_back(k.name);
+    return names;
+}
+
+void buildLevelObjects(LevelBuild& build, const AssetReader& asset) {
+    std::set<std::string, std::less<>> names;
+    for (const AssetReader& r : asset.objects("objects")) {
+        const std::string type = r.text("type");
+        const Kind* kind = kindNamed(type);
+        if (!kind)
+            r.fail("type", fmt::format("unknown object type '{}' (one of: {})", type,
+                                       fmt::join(levelObjectKinds(), ", ")));
+        const std::string name = r.text("name");
+        if (name.empty() || name.find('/') != std::string::npos)
+            r.fail("name", "a name is not empty and has no '/'");
+        if (!names.insert(name).second) r.fail("name", fmt::format("'{}' is used twice", name));
+
+        GameObject& go = build.engine.createObject(name, &build.root);
+        go.transform().setLocalPosition(r.vec3("position", glm::vec3(0.0f)));
+        go.transform().setLocalEulerAngles(r.vec3("rotation", glm::vec3(0.0f)));
+        go.transform().setLocalScale(r.vec3("scale", glm::vec3(1.0f)));
+        go.setTag(r.text("tag", kind->tag));
+        kind->build(build, r, go);
+        if (!r.flag("active", true)) go.setActive(false);
+        r.finish();
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/inspect/TypeInfo.h"
+#include "game/gameplay/Game_Dialogues.h"
+
+namespace game {
+
+// The heads-up display's controller: pause, resume, restart and Home, the result panels, and the
+// choice between the on-screen joystick and the arrow buttons. It publishes itself in `instance`
+// when it is created. The level start shows one of its two control groups (`joyStick`, `btns`)
+// by the stored control choice.
+class uiManager : public engine::Script<uiManager> {
+  public:
+    static constexpr std::string_view typeName = "uiManager";
+    static void inspect(engine::Inspector<uiManager>& t);
+
+    static inline engine::Handle<uiManager> instance;
+
+    int MainMenu = 0;                             // (scene) not used
+    engine::Handle<engine::GameObject> joyStick;  // (scene) the joystick control group
+    engine::Handle<engine::GameObject> btns;      // (scene) the arrow-button control group
+    engine::Handle<engine::GameObject> pausePanel;
+    engine::Handle<engine::GameObject> CompletePannel;
+    engine::Handle<engine::GameObject> rewardPannel;
+    engine::Handle<engine::GameObject> FailedPanel;
+    engine::Handle<engine::GameObject> modechangepanel;
+    Game_Dialogues Game_Elements;  // (scene) not used here
+    bool lvlcomp = false;
+    bool lvlfail = false;
+    int levelScore = 0;  // not used
+    engine::Handle<engine::GameObject> loadingScreen;
+
+    void awake() override;
+    // A new level has shown no result yet.
+    void onEnable() override;
+};
+
+}  // namespace game
