@@ -1,5 +1,7 @@
 #include "app/window/WindowApp.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -157,6 +159,9 @@ void WindowApp::step(double dt) {
 
 int WindowApp::runInteractive() {
     engine::Engine& e = session_.engine();
+    // Played frames come at the display's rate; bodies step at 50 Hz: draw them in between.
+    // (Scripted runs keep the step poses, as headless ones do.)
+    engine::PhysicsWorld::of(e).setInterpolation(true);
     std::size_t urlsOpened = e.platform().openedUrls().size();
     auto last = Clock::now();
     // Without vsync (or while hidden) frames are capped so as not to spin.

@@ -307,11 +307,13 @@ void Engine::frame(double realSeconds) {
     runPendingStarts();
     while (clock_.nextFixedStepDue()) {
         clock_.beginFixedStep();
+        for (std::size_t m = 0; m < modules_.size(); ++m) modules_[m]->beforeFixedStep();
         dispatch(0, &Behaviour::fixedUpdate, "fixedUpdate");
         for (std::size_t m = 0; m < modules_.size(); ++m)
             modules_[m]->fixedStep(Clock::kFixedDeltaTime);
         clock_.endFixedStep();
     }
+    for (std::size_t m = 0; m < modules_.size(); ++m) modules_[m]->afterFixedSteps();
     dispatch(1, &Behaviour::update, "update");
     delayedCalls_->runDue(*this);
     routines_->resumeDue();

@@ -33,7 +33,11 @@ class DelayedCalls;
 class EngineModule {
   public:
     virtual ~EngineModule() = default;
+    // Each fixed step: beforeFixedStep, the fixedUpdate hooks, fixedStep.
+    virtual void beforeFixedStep() {}
     virtual void fixedStep(double /*dt*/) {}
+    // Once a frame, after its fixed steps and before update.
+    virtual void afterFixedSteps() {}
     virtual void draw() {}
     virtual void endOfFrame() {}
     // An object is about to leave the world (destroyed, or its tree deactivated).

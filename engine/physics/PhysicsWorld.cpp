@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/physics/detail/World.h"
 
 namespace engine {
@@ -14,8 +16,27 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
     return static_cast<PhysicsWorld&>(engine.addModule(std::make_unique<PhysicsWorld>(engine)));
 }
 
+void PhysicsWorld::beforeFixedStep() {
+    world_->restoreTruePoses();
+}
+
 void PhysicsWorld::fixedStep(double dt) {
     world_->step(dt);
+}
+
+void PhysicsWorld::afterFixedSteps() {
+    const Clock& clock = world_->engine().clock();
+    const double alpha = (clock.time() - clock.fixedTime()) / Clock::kFixedDeltaTime;
+    world_->showInterpolated(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+}
+
+void PhysicsWorld::setInterpolation(bool on) {
+    world_->setInterpolation(on);
+    if (!on) world_->restoreTruePoses();
+}
+
+bool PhysicsWorld::interpolation() const {
+    return world_->interpolation();
 }
 
 void PhysicsWorld::objectDeactivated(GameObject& object) {

@@ -30,7 +30,9 @@ class PhysicsWorld final : public EngineModule {
     // The engine's physics world, added to it if it has none yet.
     static PhysicsWorld& of(Engine& engine);
 
+    void beforeFixedStep() override;
     void fixedStep(double dt) override;
+    void afterFixedSteps() override;
     void objectDeactivated(GameObject& object) override;
     void endOfFrame() override;
 
@@ -42,6 +44,14 @@ class PhysicsWorld final : public EngineModule {
                  float maxDistance, int layerMask);
     std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                        float maxDistance, int layerMask);
+
+    // Drawing between steps, for the window: dynamic bodies' transforms show the pose between
+    // their last two steps that matches each frame's time, so motion stepped at 50 Hz looks
+    // smooth at any frame rate. Game code sees it in update and lateUpdate (the follow cameras
+    // move with it); fixedUpdate and the step see the true pose. Off by default, so headless
+    // runs see only step poses.
+    void setInterpolation(bool on);
+    bool interpolation() const;
 
     // How many rigid bodies and colliders take part (for tests and benchmarks).
     std::size_t bodyCount() const;

@@ -81,6 +81,11 @@ struct BodyRecord {
     glm::vec3 unitInertia{1.0f / 6.0f};  // principal inertia per unit of mass
     // World pose of the object as last placed or written back; a different one is a teleport.
     Pose pose;
+    // For drawing between steps: the pose before the last step, and the in-between pose last
+    // shown on the transform (while `showing`).
+    Pose previousPose;
+    Pose shownPose;
+    bool showing = false;
     glm::vec3 velocityBeforeStep{0.0f};
     bool hasWheels = false;
 };

@@ -52,6 +52,16 @@ class World {
     void step(double dt);
     void endOfFrame() { freeRetired(); }
 
+    // Drawing between steps (off unless the app switches it on): after a frame's fixed steps the
+    // transforms of dynamic bodies show the pose between the last two steps that matches the
+    // frame's time; before the next fixed step's hooks they get their true pose back, so game
+    // code in fixedUpdate and the step itself never see the in-between pose. A transform that
+    // game code moved meanwhile is left as it is (the step takes it as a teleport).
+    void setInterpolation(bool on) { interpolation_ = on; }
+    bool interpolation() const { return interpolation_; }
+    void showInterpolated(float alpha);
+    void restoreTruePoses();
+
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                  float maxDistance, int layerMask);
     std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
@@ -95,6 +105,7 @@ class World {
     std::vector<std::unique_ptr<BodyRecord>> retiredBodies_;
     bool structureDirty_ = false;
     bool delivering_ = false;
+    bool interpolation_ = false;
     // Reused buffers.
     std::vector<ColliderRecord*> childScratch_;
     std::vector<float> massScratch_;

@@ -186,6 +186,8 @@ void World::rebuildBody(BodyRecord& b) {
 
     applyMotionType(b, gravity(), false);
     b.pose = worldPoseOf(rb.gameObject());
+    b.previousPose = b.pose;
+    b.showing = false;
     placeBody(b, b.pose.position, b.pose.rotation);
     bullet_->addBody(*b.body);
     b.inWorld = true;

@@ -19,8 +19,9 @@ void World::followTransforms() {
         if (!b.inWorld) continue;  // placed from its transform when it is rebuilt
         const Pose pose = worldPoseOf(b.rigidbody->gameObject());
         if (!samePlace(pose, b.pose)) {
-            // A teleport, or a kinematic body following its transform.
+            // A teleport, or a kinematic body following its transform: nothing to draw between.
             placeBody(b, pose.position, pose.rotation);
+            b.previousPose = pose;
             bullet_->markBoundsStale();
         }
         b.pose = pose;
@@ -98,8 +99,42 @@ void World::writeBack() {
         Transform& transform = rb.transform();
         transform.setPosition(bodyObjectPosition(b));
         transform.setRotation(bodyObjectRotation(b));
+        b.previousPose = b.pose;
         // The pose as the transform now reports it: only a later change is a teleport.
         b.pose = worldPoseOf(rb.gameObject());
+    }
+}
+
+void World::showInterpolated(float alpha) {
+    if (!interpolation_) return;
+    for (auto& record : bodies_) {
+        BodyRecord& b = *record;
+        if (!b.inWorld || b.rigidbody->isKinematic()) continue;
+        GameObject& object = b.rigidbody->gameObject();
+        // Moved by game code since it was last shown or written: keep what the game put there.
+        if (!samePlace(worldPoseOf(object), b.showing ? b.shownPose : b.pose)) {
+            b.showing = false;
+            continue;
+        }
+        Transform& transform = object.transform();
+        transform.setPosition(glm::mix(b.previousPose.position, b.pose.position, alpha));
+        transform.setRotation(glm::slerp(b.previousPose.rotation, b.pose.rotation, alpha));
+        b.shownPose = worldPoseOf(object);
+        b.showing = true;
+    }
+}
+
+void World::restoreTruePoses() {
+    for (auto& record : bodies_) {
+        BodyRecord& b = *record;
+        if (!b.showing) continue;
+        b.showing = false;
+        GameObject& object = b.rigidbody->gameObject();
+        if (!samePlace(worldPoseOf(object), b.shownPose)) continue;  // a teleport by game code
+        Transform& transform = object.transform();
+        transform.setPosition(b.pose.position);
+        transform.setRotation(b.pose.rotation);
+        b.pose = worldPoseOf(object);
     }
 }
 
