@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AutopilotCommand.h"
 #include "app/Driver.h"
 #include "app/Runners.h"
 #include "content/Content.h"
@@ -22,10 +23,12 @@ int runHeadless(Session& session) {
     auto step = [&e, dt] { e.frame(dt); };
     const std::string first =
         session.options().scene.empty() ? content::kStartScene : session.options().scene;
+    applyAutopilotOption(session.options());
     session.loadAndSettle(first, step);
 
     if (!session.options().script.empty()) {
         Driver driver(e, dt, step, std::cout);
+        addAutopilotCommand(driver);
         if (session.options().script == "-") return driver.run(std::cin);
         std::ifstream script(session.options().script);
         if (!script) {

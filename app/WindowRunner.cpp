@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutopilotCommand.h"
 #include "app/Runners.h"
 #include "app/window/WindowApp.h"
 #include "content/Content.h"
@@ -18,15 +19,16 @@ int runWindow(Session& session) {
     const Options& options = session.options();
     const double dt = options.frameDt;
     const std::string first = options.scene.empty() ? content::kStartScene : options.scene;
+    applyAutopilotOption(options);
     session.loadAndSettle(first, [&app, dt] { app.step(dt); });
     if (options.script.empty()) return app.runInteractive();
-    if (options.script == "-") return app.runScript(std::cin, std::cout);
+    if (options.script == "-") return runWindowScript(session, app, std::cin);
     std::ifstream script(options.script);
     if (!script) {
         std::cerr << "propwash: cannot read the script " << options.script << '\n';
         return 1;
     }
-    return app.runScript(script, std::cout);
+    return runWindowScript(session, app, script);
 }
 
 }  // namespace app

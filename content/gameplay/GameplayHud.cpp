@@ -1,11 +1,18 @@
 #include "content/gameplay/GameplayHud.h"
 
 #include "content/Wiring.h"
+#include "content/gameplay/GameplayHudParts.h"
+#include "content/gameplay/HudStyle.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "game/flight/AeroplaneController.h"
+#include "game/gameplay/GameplayHudHider.h"
+#include "game/gameplay/ObjectiveText.h"
 #include "game/gameplay/manageHud.h"
+#include "game/gameplay/setHudNavValues.h"
 #include "game/gameplay/uiManager.h"
 
 namespace content {
@@ -26,21 +33,24 @@ GameObject& group(engine::Engine& e, GameObject& parent, const char* name) {
 }
 
 GameObject& message(engine::Engine& e, GameObject& parent, const char* name,
-                    const std::string& text, glm::vec2 position) {
-    GameObject& panel = makePanel(e, parent, name, {0.5f, 0.5f}, position, {900, 110}, kAlert);
-    makeText(e, panel, "Text", {0.5f, 0.5f}, {0, 0}, {880, 100}, text, 44);
+                    const std::string& text, glm::vec2 position, glm::vec4 color = kAlert) {
+    GameObject& panel = makePanel(e, parent, name, {0.5f, 0.5f}, position, {900, 110}, color);
+    panel.getComponent<engine::Image>()->sprite = "panel_alert";
+    panel.getComponent<engine::Image>()->raycastTarget = false;
+    makeText(e, panel, "Text", {0.5f, 0.5f}, {0, 0}, {880, 100}, text, 44).bold = true;
     panel.setActive(false);
     return panel;
 }
 
 // An arrow button that steers an axis while it is held; its first child is the pointing hint.
 GameObject& arrow(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 position,
-                  const char* axis, float value, const char* label) {
+                  const char* axis, float value) {
     GameObject& go = makePanel(e, parent, name, {0.0f, 0.0f}, position, {150, 150}, kControl);
+    go.getComponent<engine::Image>()->sprite = std::string("arrow_") + name;
     GameObject& hint =
         makePanel(e, go, "Hint", {0.5f, 1.0f}, {0, 60}, {70, 70}, {1.0f, 0.85f, 0.2f, 0.9f});
+    hint.getComponent<engine::Image>()->sprite = "arrow_down";
     hint.setActive(false);
-    makeText(e, go, "Label", {0.5f, 0.5f}, {0, 0}, {150, 150}, label, 64);
     auto& button = go.addComponent<engine::OnScreenButton>();
     button.buttonName.clear();
     button.axisName = axis;
@@ -51,8 +61,10 @@ GameObject& arrow(engine::Engine& e, GameObject& parent, const char* name, glm::
 engine::Image& gauge(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 position,
                      glm::vec4 color) {
     GameObject& back = makePanel(e, parent, name, {0.0f, 1.0f}, position, {360, 28}, kPanel);
+    back.getComponent<engine::Image>()->sprite = "bar_track";
     GameObject& fill = makePanel(e, back, "Fill", {0.5f, 0.5f}, {0, 0}, {352, 20}, color);
     auto& image = *fill.getComponent<engine::Image>();
+    image.sprite = "bar_fill";
     image.imageType = engine::ImageType::Filled;
     image.fillAmount = 1.0f;
     return image;
@@ -70,6 +82,15 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     level.planeCanvas = flight;
     flight.setActive(false);
 
+    // The glass strip behind the labels and read-outs along the top; it is shown only in the
+    // gameplay scene.
+    GameObject& topBar = makePanel(e, flight, "TopBar", {0.5f, 1.0f}, {0, 0}, {1920, 190},
+                                   {0.03f, 0.05f, 0.08f, 0.45f});
+    topBar.getComponent<engine::Image>()->sprite = "shadow";
+    topBar.getComponent<engine::Image>()->raycastTarget = false;
+    topBar.addComponent<game::setHudNavValues>();
+    hud.addComponent<game::GameplayHudHider>().hud = topBar;
+
     // Labels and read-outs along the top.
     level.levlNo = makeText(e, flight, "LevelNo", {0.0f, 1.0f}, {150, -50}, {260, 60}, "Level", 40);
     level.leveltext =
@@ -86,26 +107,39 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     level.fuelSlider = gauge(e, flight, "FuelGauge", {200, -150}, {0.95f, 0.75f, 0.1f, 1.0f});
     auto& fuel = level.fuelSlider->gameObject().addComponent<engine::Slider>();
     fuel.interactable = false;
+    fuel.disabledColor = glm::vec4(1.0f);  // a gauge, not a greyed-out control
     fuel.setValueWithoutNotify(1.0f);
+    // The slider draws the live fuel itself; the image under it is only its frame.
+    level.fuelSlider->color.a = 0.0f;
     level.fuel_Slider = fuel;
     level.boosterSlider = gauge(e, flight, "BoostGauge", {200, -190}, {0.3f, 0.7f, 1.0f, 1.0f});
     level.damageFill = gauge(e, flight, "DamageGauge", {200, -230}, {0.85f, 0.2f, 0.15f, 1.0f});
+    for (auto [name, caption, y] :
+         {std::tuple{"FuelCaption", "FUEL", -150}, std::tuple{"BoostCaption", "BOOST", -190},
+          std::tuple{"DamageCaption", "HULL", -230}}) {
+        engine::Text& t =
+            hud::label(e, flight, name, {0.0f, 1.0f}, {585, static_cast<float>(y) + 6}, {140, 40},
+                       caption, 26, true);
+        t.alignment = engine::TextAnchor::MiddleLeft;
+    }
 
     // The camera button.
-    engine::Button& camera = makeButton(e, flight, "CameraButton", {1.0f, 0.5f}, {-110, 200},
-                                        {150, 110}, "CAM", kControl);
+    engine::Button& camera = hud::button(e, flight, "CameraButton", {1.0f, 0.5f}, {-110, 330},
+                                         {150, 100}, "CAM", hud::colors::kNeutral);
     bindClick(camera, cameras, "Change_Cam");
     level.camChange = camera.gameObject();
 
     // The race throttle.
     GameObject& raceObject =
         makePanel(e, flight, "RaceSlider", {1.0f, 0.5f}, {-110, -120}, {90, 420}, kControl);
+    raceObject.getComponent<engine::Image>()->sprite = "slider_track";
     auto& race = raceObject.addComponent<engine::Slider>();
     race.minValue = 0.0f;
     race.maxValue = 20.0f;
     level.raceSlider = race;
     GameObject& handle =
         makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 40}, {110, 60}, {1, 1, 1, 0.8f});
+    handle.getComponent<engine::Image>()->sprite = "handle";
     level.sliderHandle = handle;
     GameObject& pointer =
         makePanel(e, handle, "Hint", {0.5f, 0.5f}, {-90, 0}, {60, 60}, {1.0f, 0.85f, 0.2f, 0.9f});
@@ -121,15 +155,18 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     // The brake: holds "Fire1".
     GameObject& brake =
         makePanel(e, flight, "BrakeButton", {1.0f, 0.0f}, {-320, 130}, {170, 170}, kControl);
-    makeText(e, brake, "Label", {0.5f, 0.5f}, {0, 0}, {170, 170}, "BRAKE", 36);
+    brake.getComponent<engine::Image>()->sprite = "button_round";
+    makeText(e, brake, "Label", {0.5f, 0.5f}, {0, 0}, {170, 170}, "BRAKE", 36).bold = true;
     brake.addComponent<engine::OnScreenButton>().buttonName = "Fire1";
 
     // The two control sets: the joystick, or the arrow buttons.
     GameObject& sticks = group(e, flight, "JoystickControls");
     GameObject& stick =
         makePanel(e, sticks, "Joystick", {0.0f, 0.0f}, {260, 260}, {320, 320}, kControl);
+    stick.getComponent<engine::Image>()->sprite = "joystick";
     GameObject& knob =
         makePanel(e, stick, "Knob", {0.5f, 0.5f}, {0, 0}, {130, 130}, {1, 1, 1, 0.7f});
+    knob.getComponent<engine::Image>()->sprite = "knob";
     knob.getComponent<engine::Image>()->raycastTarget = false;
     auto& joystick = stick.addComponent<engine::OnScreenJoystick>();
     joystick.radius = 160.0f;
@@ -140,10 +177,10 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     ui.joyStick = sticks;
 
     GameObject& arrows = group(e, flight, "ArrowButtons");
-    level.UpArrowBtn = arrow(e, arrows, "Up", {260, 420}, "Vertical", -1.0f, "^");
-    level.downArrowBtn = arrow(e, arrows, "Down", {260, 110}, "Vertical", 1.0f, "v");
-    level.leftArrowBtn = arrow(e, arrows, "Left", {105, 265}, "Horizontal", -1.0f, "<");
-    level.rightArrowBtn = arrow(e, arrows, "Right", {415, 265}, "Horizontal", 1.0f, ">");
+    level.UpArrowBtn = arrow(e, arrows, "Up", {260, 420}, "Vertical", -1.0f);
+    level.downArrowBtn = arrow(e, arrows, "Down", {260, 110}, "Vertical", 1.0f);
+    level.leftArrowBtn = arrow(e, arrows, "Left", {105, 265}, "Horizontal", -1.0f);
+    level.rightArrowBtn = arrow(e, arrows, "Right", {415, 265}, "Horizontal", 1.0f);
     ui.btns = arrows;
 
     // Messages and alerts, hidden until the level calls for them.
@@ -157,15 +194,35 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
                                   {0.3f, 0.7f, 1.0f, 0.15f});
     level.boostBorder->setActive(false);
     level.checkTut = message(e, flight, "CheckpointHint", "FLY THROUGH THE RINGS", {0, 370});
+    // The flight model's warning (a "stop" volume): turn back.
+    GameObject& warning =
+        message(e, flight, "Warning", "WARNING: TURN BACK", {0, -230}, {0.9f, 0.55f, 0.05f, 0.9f});
+    for (const auto& plane : level.planePlayers)
+        if (auto* flightModel = plane->getComponent<game::AeroplaneController>())
+            flightModel->WaningMessage = warning;
+    buildFlightButtons(e, flight, level, ui);
 
     // The objective, shown at the start of levels that have one.
     GameObject& objective =
         makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {1100, 480}, kPanel);
-    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -60}, {1000, 70}, "OBJECTIVE", 52);
+    objective.getComponent<engine::Image>()->sprite = "panel";
+    hud::image(e, objective, "TitleBar", {0.5f, 1.0f}, {0, -18}, {1060, 100}, "bar",
+               hud::colors::kNeutral)
+        .raycastTarget = false;
+    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -28}, {1000, 80}, "OBJECTIVE", 52).bold =
+        true;
     level.Game_Elements.objectiveText =
         makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {1000, 220}, "", 38);
-    engine::Button& ok = makeButton(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
-                                    "OK", {0.15f, 0.55f, 0.2f, 1.0f});
+    // The objective is typed in, with a typing sound that stops at its last letter.
+    GameObject& typed = level.Game_Elements.objectiveText->gameObject();
+    auto& typing = typed.addComponent<engine::AudioSource>();
+    typing.clip = engine::makeClip("typing", 0.5f);
+    typing.loop = true;
+    auto& typewriter = typed.addComponent<game::ObjectiveText>();
+    typewriter.objText = typed;
+    typewriter.letterPause = 0.03f;
+    engine::Button& ok = hud::button(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
+                                     "OK", hud::colors::kGo, "check");
     bindClick(ok, level, "Get_Objective");
     objective.setActive(false);
     level.objectivePanel = objective;
@@ -176,11 +233,13 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
          {std::pair{"SkipCutScene", &game::gameManager::skipCutSceneBtn},
           std::pair{"Skip", &game::gameManager::skipBtn},
           std::pair{"SkipEndCutScene", &game::gameManager::skipEndCutSceneBtn}}) {
-        engine::Button& skip =
-            makeButton(e, hud, name, {1.0f, 0.0f}, {-150, 80}, {220, 90}, "SKIP", kPanel);
+        engine::Button& skip = hud::button(e, hud, name, {1.0f, 0.0f}, {-150, 80}, {220, 90},
+                                           "SKIP", hud::colors::kNeutral);
         skip.gameObject().setActive(false);
         level.*field = skip.gameObject();
     }
+
+    buildHudPanels(e, hud, level, ui);
 }
 
 }  // namespace content

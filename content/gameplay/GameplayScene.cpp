@@ -6,6 +6,7 @@
 #include "content/gameplay/Looks.h"
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/gameplay/PlaneCatalog.h"
+#include "content/route/Autopilot.h"
 #include "content/services/Services.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Components.h"
@@ -157,11 +158,9 @@ void buildGameplayScene(engine::Engine& e) {
         level.planePlayers.emplace_back(plane);
         level.planeBodies.emplace_back(plane.child(1));
     }
+    engageAutopilot(level.planePlayers);
 
     buildGameplayHud(e, level, cameras.manager);
-    for (const auto& plane : level.planePlayers)
-        if (auto* flight = plane->getComponent<game::AeroplaneController>())
-            flight->WaningMessage = level.engineFailMsg;
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
 }

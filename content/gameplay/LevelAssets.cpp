@@ -2,7 +2,7 @@
 
 #include "content/gameplay/AssetReader.h"
 #include "content/gameplay/LevelObjects.h"
-#include "game/world/LevelRoute.h"
+#include "content/route/LevelRoute.h"
 
 namespace content {
 
@@ -36,7 +36,7 @@ GameObject& buildLevelAsset(engine::Engine& e, std::string_view path) {
     const AssetReader asset(std::string(path), e.assets().json(path));
     checkFormat(asset);
     return buildTree(e, "Level", [&](GameObject& root) {
-        auto& route = root.addComponent<game::LevelRoute>();
+        auto& route = root.addComponent<LevelRoute>();
         asset.text("name", "");
         LevelBuild build{e, root, &route};
         buildLevelObjects(build, asset);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "content/gameplay/LevelObjectKinds.h"
+#include "content/looks/Atmosphere.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,16 +20,6 @@ namespace content {
 
 using engine::GameObject;
 
-namespace {
-
-using KindBuilder = std::function<void(LevelBuild&, const AssetReader&, GameObject&)>;
-
-struct Kind {
-    std::string_view name;
-    std::string_view tag;  // the tag its objects carry unless the asset says otherwise
-    KindBuilder build;
-};
-
 engine::BoxCollider& addBox(GameObject& go, glm::vec3 size, glm::vec3 center, bool trigger) {
     auto& box = go.addComponent<engine::BoxCollider>();
     box.setSize(size);
@@ -40,6 +33,33 @@ glm::vec3 positiveSize(const AssetReader& r, std::string_view key, glm::vec3 fal
     if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) r.fail(key, "sizes must be positive");
     return size;
 }
+
+float positiveNumber(const AssetReader& r, std::string_view key, float fallback) {
+    const float value = r.number(key, fallback);
+    if (!(value > 0.0f)) r.fail(key, "must be positive");
+    return value;
+}
+
+void LevelBuild::refer(const AssetReader& r, std::string_view key,
+                       std::function<void(GameObject&)> wire) {
+    const std::string name = r.text(key);
+    links.push_back([this, r, place = std::string(key), name, wire = std::move(wire)] {
+        auto it = named.find(name);
+        if (it == named.end())
+            r.fail(place, fmt::format("no object named '{}' in this asset", name));
+        wire(*it->second);
+    });
+}
+
+namespace {
+
+using KindBuilder = std::function<void(LevelBuild&, const AssetReader&, GameObject&)>;
+
+struct Kind {
+    std::string_view name;
+    std::string_view tag;  // the tag its objects carry unless the asset says otherwise
+    KindBuilder build;
+};
 
 // --- terrain ---------------------------------------------------------------------------------
 // Keys: "cellSize", "columns", "rows" (grid points, at least 2 each), "height" (metres from the
@@ -176,48 +196,6 @@ void buildRunway(LevelBuild& b, const AssetReader& r, GameObject& go) {
         makeMaterial("Runway", {0.18f, 0.18f, 0.2f, 1.0f}, "runway", {0.95f, 0.95f, 0.9f, 1.0f}));
 }
 
-// --- checkpoint ------------------------------------------------------------------------------
-// Keys: "radius" (the ring's opening, default 30), "color". A ring to fly through along its +z
-// axis, with a trigger volume across its opening and an effect child "Particles" (inactive).
-// Checkpoints join the level's route in the order the asset lists them.
-void buildCheckpoint(LevelBuild& b, const AssetReader& r, GameObject& go) {
-    const float radius = r.number("radius", 30.0f);
-    if (!(radius > 0.0f)) r.fail("radius", "must be positive");
-    const glm::vec4 color = r.color("color", {1.0f, 0.75f, 0.1f, 1.0f});
-    addBox(go, {radius * 2.0f, radius * 2.0f, 4.0f}, glm::vec3(0.0f), true);
-    GameObject& ring = b.engine.createObject("Ring", &go);
-    addRenderer(ring, engine::meshes::torus(radius, radius * 0.06f, 40, 10),
-                makeMaterial("Checkpoint", color, "stripes", color * 0.7f));
-    addEffect(b.engine, go, "Particles", "sparks", color);
-    if (b.route) {
-        b.route->checkpoints.emplace_back(go);
-        b.route->radii.push_back(radius);
-    }
-}
-
-// --- finish ----------------------------------------------------------------------------------
-// Keys: "size" ([width, height, depth] of the gate, default [120, 80, 20]), "color". A trigger
-// gate between two pylons under a banner; the level's route ends there.
-void buildFinish(LevelBuild& b, const AssetReader& r, GameObject& go) {
-    const glm::vec3 size = positiveSize(r, "size", {120.0f, 80.0f, 20.0f});
-    const glm::vec4 color = r.color("color", {0.9f, 0.15f, 0.15f, 1.0f});
-    addBox(go, size, glm::vec3(0.0f), true);
-    const engine::MaterialRef banner = makeMaterial("Finish", color, "checker", {1, 1, 1, 1});
-    for (const float side : {-1.0f, 1.0f}) {
-        GameObject& pylon = b.engine.createObject(side < 0 ? "PylonLeft" : "PylonRight", &go);
-        pylon.transform().setLocalPosition({side * size.x * 0.5f, 0.0f, 0.0f});
-        addRenderer(pylon, engine::meshes::cylinder(2.0f, size.y, 12), banner);
-    }
-    GameObject& top = b.engine.createObject("Banner", &go);
-    top.transform().setLocalPosition({0.0f, size.y * 0.5f, 0.0f});
-    addRenderer(top, engine::meshes::box({size.x, 6.0f, 1.0f}), banner);
-    if (b.route) {
-        if (b.route->finish) r.fail("a level has one finish");
-        b.route->finish = go;
-        b.route->finishSize = size;
-    }
-}
-
 // --- building --------------------------------------------------------------------------------
 // Keys: "size" ([width, height, depth]), "color", "pattern" (default "windows"). Solid scenery
 // standing on the object's position; tagged "Environment" (the city's buildings).
@@ -309,6 +287,18 @@ const std::vector<Kind>& kinds() {
         {"tree", "Untagged", buildTree},
         {"prop", "Untagged", buildProp},
         {"volume", "Untagged", buildVolume},
+        {"boostring", "Booster", buildBoostRing},
+        {"spawnpos", "spawnpos", buildSpawnPos},
+        {"cash", "Untagged", buildCash},
+        {"turret", "Untagged", buildTurret},
+        {"military", "Untagged", buildMilitaryTrigger},
+        {"storm", "Untagged", buildStorm},
+        {"passenger", "Untagged", buildPassenger},
+        {"ladder", "Untagged", buildLadder},
+        {"passengerreset", "Untagged", buildPassengerReset},
+        {"car", "Untagged", buildCar},
+        {"windmill", "Untagged", buildWindmill},
+        {"atmosphere", "Untagged", buildAtmosphere},
     };
     return table;
 }
@@ -341,6 +331,7 @@ void buildLevelObjects(LevelBuild& build, const AssetReader& asset) {
         if (!names.insert(name).second) r.fail("name", fmt::format("'{}' is used twice", name));
 
         GameObject& go = build.engine.createObject(name, &build.root);
+        build.named.emplace(name, &go);
         go.transform().setLocalPosition(r.vec3("position", glm::vec3(0.0f)));
         go.transform().setLocalEulerAngles(r.vec3("rotation", glm::vec3(0.0f)));
         go.transform().setLocalScale(r.vec3("scale", glm::vec3(1.0f)));
@@ -349,6 +340,8 @@ void buildLevelObjects(LevelBuild& build, const AssetReader& asset) {
         if (!r.flag("active", true)) go.setActive(false);
         r.finish();
     }
+    for (const auto& link : build.links) link();
+    build.links.clear();
 }
 
 }  // namespace content

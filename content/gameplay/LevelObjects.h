@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/gameplay/AssetReader.h"
 #include "engine/core/Engine.h"
-#include "game/world/LevelRoute.h"
+#include "content/route/LevelRoute.h"
 
 namespace content {
 
@@ -22,12 +25,29 @@ namespace content {
 // is an error. To add a kind, write its builder and add one line to the table in
 // LevelObjects.cpp.
 //
-// Kinds: terrain, runway, checkpoint, finish, building, tree, prop, volume (see LevelObjects.cpp
-// for their keys).
+// Kinds: terrain, runway, checkpoint, finish, building, tree, prop, volume, boostring, spawnpos,
+// cash, turret, military, storm, passenger, ladder, passengerreset, car, windmill, atmosphere (see
+// LevelObjects.cpp and the files it names for their keys).
+//
+// Some keys name another object of the same asset (a checkpoint's "next" ring, a military
+// trigger's "base"): the name of a top-level object, resolved once every object is built; an
+// unknown name is an error at that key.
 struct LevelBuild {
+    LevelBuild(engine::Engine& e, engine::GameObject& levelRoot, LevelRoute* levelRoute = nullptr)
+        : engine(e), root(levelRoot), route(levelRoute) {}
+
     engine::Engine& engine;
     engine::GameObject& root;
-    game::LevelRoute* route = nullptr;  // levels have one; environments do not
+    LevelRoute* route = nullptr;  // levels have one; environments do not
+
+    // Reads the object name under `key` and calls `wire` with that object once every object of
+    // the asset exists.
+    void refer(const AssetReader& r, std::string_view key,
+               std::function<void(engine::GameObject&)> wire);
+
+    // The asset's objects by name, and the wiring waiting for them (used by buildLevelObjects).
+    std::map<std::string, engine::GameObject*, std::less<>> named;
+    std::vector<std::function<void()>> links;
 };
 
 // Builds every object of the "objects" array under the build's root.

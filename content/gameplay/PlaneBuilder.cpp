@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/gameplay/Looks.h"
+#include "content/looks/PlaneParts.h"
+#include "content/route/RouteFollower.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,34 +14,23 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/AeroplaneUserControl2Axis.h"
 #include "game/flight/AeroplaneUserControl4Axis.h"
-#include "game/world/RouteFollower.h"
 
 namespace content {
 
 using engine::GameObject;
+using looks::PlaneFrame;
+using looks::PlaneModel;
 
 namespace {
 
-constexpr float kWheelRadius = 0.35f;
-constexpr float kGearHeight = 0.9f;  // underside of the fuselage above the ground
-
-// The plane's measures, from its catalogue entry.
-struct Shape {
-    float length, span, radius, chord;
-    float bodyY;  // the fuselage's axis
-    float wingY;  // the wing's middle
-    float tailZ;  // the tail surfaces' middle
-    explicit Shape(const PlaneSpec& p)
-        : length(p.length),
-          span(p.wingspan),
-          radius(p.length * 0.075f),
-          chord(p.length * 0.2f),
-          bodyY(kGearHeight + p.length * 0.075f),
-          wingY(p.highWing ? kGearHeight + p.length * 0.15f : kGearHeight + p.length * 0.02f),
-          tailZ(-p.length * 0.42f) {}
-};
-
-const glm::quat kAlongZ = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+// The three wheel points: both mains behind the centre, the nose wheel ahead. They are the
+// same for every model (the physics stands every plane level on its wheels); the models draw
+// their gear to them.
+std::array<glm::vec3, 3> wheelPoints(const PlaneFrame& f) {
+    return {glm::vec3(-f.span * 0.1f, looks::kWheelRadius, -f.length * 0.1f),
+            glm::vec3(f.span * 0.1f, looks::kWheelRadius, -f.length * 0.1f),
+            glm::vec3(0.0f, looks::kWheelRadius, f.length * 0.33f)};
+}
 
 void collider(engine::Engine& e, GameObject& plane, const char* name, glm::vec3 at, glm::vec3 size,
               bool trigger = false) {
@@ -50,113 +41,150 @@ void collider(engine::Engine& e, GameObject& plane, const char* name, glm::vec3 
     box.setIsTrigger(trigger);
 }
 
-engine::MeshRef fuselageMesh(const Shape& s, float squash) {
-    engine::MeshBuilder b;
-    const float r = s.radius;
-    const float half = s.length * 0.5f;
-    // A lathe about y, laid along z: nose at +z, tail cone at -z.
-    b.setTransform({0.0f, s.bodyY, 0.0f}, kAlongZ, {1.0f, 1.0f, squash});
-    b.lathe({{0.0f, -half},
-             {r * 0.35f, -half + 0.1f},
-             {r * 0.7f, -half * 0.6f},
-             {r, -half * 0.1f},
-             {r, half * 0.55f},
-             {r * 0.8f, half * 0.92f},
-             {0.0f, half}},
-            14);
-    return b.build("Fuselage");
+// The plane's materials. The paint is the first gameplay material: its main texture is plain
+// white and its detail map (and emission map) carry the paint scheme, two colours at half
+// strength since the detail map doubles what it multiplies.
+struct PlaneMaterials {
+    engine::MaterialRef paint, trim, glass, lights, blur, charred;
+};
+
+engine::MaterialRef twoToneMaterial(const std::string& name, glm::vec4 first, glm::vec4 second,
+                                    float gloss) {
+    auto m = std::make_shared<engine::Material>(name);
+    m->setMainTexture(looks::twoTone(name, first, second));
+    m->setFloat("_Glossiness", gloss);
+    return m;
 }
 
-engine::MeshRef wingsMesh(const Shape& s) {
-    engine::MeshBuilder b;
-    b.setTransform({0.0f, s.wingY, s.length * 0.1f});
-    b.taperedBox({s.span, 0.18f, s.chord}, {1.0f, 0.7f});
-    b.setTransform({0.0f, s.bodyY + s.radius * 0.2f, s.tailZ});
-    b.taperedBox({s.span * 0.36f, 0.12f, s.chord * 0.7f}, {1.0f, 0.75f});
-    b.setTransform({0.0f, s.bodyY + s.radius * 1.9f, s.tailZ - s.chord * 0.1f});
-    b.taperedBox({0.12f, s.radius * 2.2f, s.chord * 0.75f}, {1.0f, 0.55f}, {0.0f, -0.25f});
-    return b.build("Wings");
+PlaneMaterials materialsFor(const PlaneSpec& spec, const PlaneModel& model, int scheme) {
+    PlaneMaterials m;
+    m.paint = std::make_shared<engine::Material>(spec.name + " Paint");
+    m.paint->setMainTexture(makeTexture(spec.name + " Paint", glm::vec4(1.0f)));
+    applyPaintScheme(*m.paint, paintSchemeTextures(spec)[static_cast<std::size_t>(scheme)]);
+    m.paint->setFloat("_Emission", model.glow);
+    m.paint->setFloat("_Glossiness", 0.55f);
+    m.trim = twoToneMaterial(spec.name + " Trim", {0.09f, 0.09f, 0.1f, 1.0f},
+                             {0.62f, 0.64f, 0.68f, 1.0f}, 0.6f);
+    m.glass = std::make_shared<engine::Material>(spec.name + " Glass");
+    m.glass->setMainTexture(makeTexture(spec.name + " Glass", {0.16f, 0.26f, 0.36f, 1.0f}));
+    m.glass->setFloat("_Glossiness", 0.95f);
+    m.lights = twoToneMaterial(spec.name + " Lights", {1.0f, 0.12f, 0.08f, 1.0f},
+                               {0.15f, 1.0f, 0.3f, 1.0f}, 0.5f);
+    m.lights->setTexture("_EmissionMap", m.lights->mainTexture());
+    m.lights->setFloat("_Emission", 1.2f);
+    m.blur = makeClearMaterial(spec.name + " Blur", {0.12f, 0.12f, 0.13f, 0.9f}, "propblur",
+                               {0.55f, 0.55f, 0.58f, 1.0f});
+    m.blur->setFloat("_Glossiness", 0.0f);
+    m.charred = makeMaterial(spec.name + " Wreck", {0.09f, 0.085f, 0.08f, 1.0f}, "noise",
+                             {0.22f, 0.2f, 0.18f, 1.0f});
+    return m;
 }
 
-engine::MeshRef trimMesh(const Shape& s, const PlaneSpec& p) {
-    engine::MeshBuilder b;
-    // Canopy, cowling ring and the three wheels with their struts.
-    b.setTransform({0.0f, s.bodyY + s.radius * 0.75f, s.length * 0.18f}, glm::quat(1, 0, 0, 0),
-                   {s.radius * 1.4f, s.radius * 1.1f, s.radius * 2.6f});
-    b.sphere(0.5f, 12, 8, true);
-    b.setTransform({0.0f, s.bodyY, s.length * 0.44f}, kAlongZ);
-    b.cylinder(s.radius * 0.95f, s.radius * 0.8f, s.length * 0.08f, 14);
-    const glm::quat axle = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
-    for (const glm::vec3 at : {glm::vec3(-s.span * 0.1f, kWheelRadius, -s.length * 0.1f),
-                               glm::vec3(s.span * 0.1f, kWheelRadius, -s.length * 0.1f),
-                               glm::vec3(0.0f, kWheelRadius, s.length * 0.33f)}) {
-        b.setTransform(at, axle);
-        b.cylinder(kWheelRadius, kWheelRadius, 0.22f, 12);
-        b.setTransform({at.x * 0.7f, (kWheelRadius + s.bodyY) * 0.5f, at.z});
-        b.box({0.08f, s.bodyY - kWheelRadius, 0.08f});
+// A spinning part: the flight model turns the object about its own z axis, so a part that
+// spins about another axis hangs from a mount turned that way.
+GameObject& addFan(engine::Engine& e, GameObject& plane, const looks::FanMount& fan,
+                   const PlaneMaterials& materials) {
+    const bool turned = fan.mount != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    GameObject* parent = &plane;
+    if (turned) {
+        GameObject& mount = e.createObject(fan.name + "Mount", &plane);
+        mount.transform().setLocalPosition(fan.at);
+        mount.transform().setLocalRotation(fan.mount);
+        parent = &mount;
     }
-    if (p.engines == 2) {
-        for (const float side : {-1.0f, 1.0f}) {
-            b.setTransform(
-                {side * s.span * 0.28f, s.wingY - 0.25f, s.length * 0.1f + s.chord * 0.3f},
-                kAlongZ);
-            b.cylinder(s.radius * 0.45f, s.radius * 0.35f, s.chord * 1.2f, 10);
+    GameObject& go = e.createObject(fan.name, parent);
+    if (!turned) go.transform().setLocalPosition(fan.at);
+    addRenderer(go, looks::fanMesh(fan),
+                fan.kind == looks::FanMount::AlienCore ? materials.paint : materials.trim);
+    if (engine::MeshRef blur = looks::fanBlurMesh(fan)) {
+        engine::MaterialRef look = materials.blur;
+        if (fan.kind == looks::FanMount::Rotor) {
+            // A rotor's disc is wide and thin: only a faint shimmer.
+            look = makeClearMaterial(fan.name + " Disc", {0.15f, 0.15f, 0.16f, 0.35f}, "propblur",
+                                     {0.5f, 0.5f, 0.5f, 1.0f});
         }
+        addShape(e, go, "Blur", std::move(blur), std::move(look), {0.0f, 0.0f, 0.02f});
     }
-    return b.build("Trim");
+    return go;
 }
 
-engine::MeshRef propellerMesh(float blade) {
-    engine::MeshBuilder b;
-    b.box({blade, blade * 0.12f, 0.06f});
-    b.setTransform(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), {1.0f, 1.0f, 1.0f});
-    b.sphere(blade * 0.08f, 8, 6);
-    return b.build("Propeller");
-}
-
-void part(engine::Engine& e, GameObject& parent, const char* name, engine::MeshRef mesh,
-          glm::vec4 color, const std::string& pattern) {
-    GameObject& go = e.createObject(name, &parent);
-    addRenderer(go, std::move(mesh), makeMaterial(name, color, pattern, color * 0.8f));
+int storedPaintScheme(engine::Engine& e) {
+    const int scheme = e.store().getInt("TextureGameplay", 0);
+    return scheme >= 0 && scheme < kPaintSchemes ? scheme : 0;
 }
 
 }  // namespace
 
+std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& spec) {
+    std::array<engine::TextureRef, kPaintSchemes> textures;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const PaintScheme& p = spec.paints[i];
+        textures[i] = looks::twoTone(spec.name + " " + p.name, glm::vec4(glm::vec3(p.main) * 0.5f, 1.0f),
+                                     glm::vec4(glm::vec3(p.accent) * 0.5f, 1.0f));
+    }
+    return textures;
+}
+
+void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme) {
+    paint.setTexture("_DetailAlbedoMap", scheme);
+    paint.setTexture("_EmissionMap", scheme);
+}
+
 GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, GameObject* parent) {
-    const Shape s(spec);
+    return buildPlane(e, spec, index, storedPaintScheme(e), parent);
+}
+
+GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int paintScheme,
+                       GameObject* parent) {
+    const looks::ModelKind& kind = *looks::modelKind(spec.kind);
+    const PlaneFrame f(spec.length, spec.wingspan, kind.highWing);
+    PlaneModel model;
+    kind.build(f, model);
+    const std::array<glm::vec3, 3> wheels = wheelPoints(f);
+    looks::gear(model, f, wheels);
+    const PlaneMaterials materials =
+        materialsFor(spec, model, paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0);
+    const engine::MeshRef paint = model.paint.build(spec.name + " Body");
+    const engine::MeshRef trim = model.trim.build(spec.name + " Trim");
+
     GameObject& plane = e.createObject("Plane" + std::to_string(index), parent);
     plane.setTag("Player");
 
-    // Child 0: the wreck; child 1: the intact model.
+    // Child 0: the wreck, the same shape burnt and slumped; child 1: the intact model.
     GameObject& wreck = e.createObject("Wreck", &plane);
-    part(e, wreck, "Body", fuselageMesh(s, 0.7f), {0.12f, 0.11f, 0.1f, 1.0f}, "noise");
+    wreck.transform().setLocalPosition({0.0f, -0.35f, 0.0f});
+    wreck.transform().setLocalEulerAngles({4.0f, 0.0f, 14.0f});
+    wreck.transform().setLocalScale({1.0f, 0.8f, 0.96f});
+    addShape(e, wreck, "Body", paint, materials.charred);
+    addShape(e, wreck, "Frame", trim, materials.charred);
     addEffect(e, wreck, "Smoke", "smoke", {0.2f, 0.2f, 0.2f, 1.0f}, true);
     wreck.setActive(false);
-    GameObject& model = e.createObject("Model", &plane);
-    part(e, model, "Body", fuselageMesh(s, 1.0f), spec.body, "panels");
-    part(e, model, "Wings", wingsMesh(s), spec.wings, "panels");
-    part(e, model, "Trim", trimMesh(s, spec), spec.trim, "metal");
+    GameObject& body = e.createObject("Model", &plane);
+    addShape(e, body, "Body", paint, materials.paint);
+    addShape(e, body, "Trim", trim, materials.trim);
+    addShape(e, body, "Glass", model.glass.build(spec.name + " Glass"), materials.glass);
+    addShape(e, body, "Lights", model.lights.build(spec.name + " Lights"), materials.lights);
 
-    collider(e, plane, "Fuselage", {0.0f, s.bodyY, 0.0f},
-             {s.radius * 2.0f, s.radius * 2.0f, s.length});
-    collider(e, plane, "Wing", {0.0f, s.wingY, s.length * 0.1f}, {s.span, 0.18f, s.chord});
-    collider(e, plane, "Tail", {0.0f, s.bodyY + s.radius * 0.2f, s.tailZ},
-             {s.span * 0.36f, 0.12f, s.chord * 0.7f});
+    // The collision shapes: the fuselage, the lifting surface (the wing, or a rotor's disc), the
+    // tail surfaces.
+    collider(e, plane, "Fuselage", {0.0f, f.bodyY, 0.0f}, {f.radius * 2.0f, f.radius * 2.0f, f.length});
+    collider(e, plane, "Wing", {0.0f, model.liftY > 0.0f ? model.liftY : f.wingY, f.wingZ},
+             {f.span, 0.18f, f.chord});
+    collider(e, plane, "Tail", {0.0f, f.bodyY + f.radius * 0.2f, f.tailZ},
+             {f.span * 0.36f, 0.12f, f.chord * 0.7f});
 
     GameObject& gear = e.createObject("Gear", &plane);
-    for (const glm::vec3 at : {glm::vec3(-s.span * 0.1f, kWheelRadius, -s.length * 0.1f),
-                               glm::vec3(s.span * 0.1f, kWheelRadius, -s.length * 0.1f),
-                               glm::vec3(0.0f, kWheelRadius, s.length * 0.33f)}) {
+    for (const glm::vec3 at : wheels) {
         GameObject& wheel = e.createObject("Wheel", &gear);
         wheel.transform().setLocalPosition(at);
-        wheel.addComponent<engine::WheelCollider>().setRadius(kWheelRadius);
+        wheel.addComponent<engine::WheelCollider>().setRadius(looks::kWheelRadius);
     }
 
     GameObject& collector = e.createObject("Collector", &plane);
     collector.setTag("checkCollector");
-    collector.transform().setLocalPosition({0.0f, s.bodyY, 0.0f});
+    collector.transform().setLocalPosition({0.0f, f.bodyY, 0.0f});
     auto& volume = collector.addComponent<engine::BoxCollider>();
-    volume.setSize({s.span * 0.9f, s.radius * 4.0f, s.length * 0.9f});
+    volume.setSize({f.span * 0.9f, f.radius * 4.0f, f.length * 0.9f});
     volume.setIsTrigger(true);
 
     auto& flight = plane.addComponent<game::AeroplaneController>();
@@ -166,47 +194,31 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, Game
     flight.camposZ = spec.campos.z;
     flight.lowEngineSound = engine::makeClip("lowEngineSound", 2.0f);
 
-    const engine::MaterialRef propLook =
-        makeMaterial("Propeller", {0.15f, 0.15f, 0.15f, 1.0f}, "metal");
-    auto propeller = [&](const char* name, glm::vec3 at, float blade) -> GameObject& {
-        GameObject& go = e.createObject(name, &plane);
-        go.transform().setLocalPosition(at);
-        addRenderer(go, propellerMesh(blade), propLook);
-        return go;
-    };
-    if (spec.engines == 1) {
-        flight.fans[0] =
-            propeller("Propeller", {0.0f, s.bodyY, s.length * 0.5f + 0.08f}, s.radius * 2.6f);
-    } else {
-        const float z = s.length * 0.1f + s.chord * 0.9f + 0.1f;
-        flight.fans[0] =
-            propeller("PropellerLeft", {-s.span * 0.28f, s.wingY - 0.25f, z}, s.radius * 2.2f);
-        flight.fans[1] =
-            propeller("PropellerRight", {s.span * 0.28f, s.wingY - 0.25f, z}, s.radius * 2.2f);
-    }
+    for (std::size_t i = 0; i < model.fans.size() && i < flight.fans.size(); ++i)
+        flight.fans[i] = addFan(e, plane, model.fans[i], materials);
 
     const glm::vec4 flame{1.0f, 0.45f, 0.1f, 1.0f};
     flight.burnParticles[0] = addEffect(e, plane, "Fire0", "fire", flame).gameObject();
     flight.burnParticles[1] = addEffect(e, plane, "Fire1", "fire", flame).gameObject();
-    flight.burnParticles[1]->transform().setLocalPosition({s.span * 0.3f, s.wingY, 0.0f});
-    flight.burnParticles[0]->transform().setLocalPosition({0.0f, s.bodyY, s.length * 0.4f});
+    flight.burnParticles[0]->transform().setLocalPosition(model.fires[0]);
+    flight.burnParticles[1]->transform().setLocalPosition(model.fires[1]);
     GameObject& trail =
         addEffect(e, plane, "Trail", "smoke", {1.0f, 1.0f, 1.0f, 0.6f}, true).gameObject();
-    trail.transform().setLocalPosition({0.0f, s.bodyY, -s.length * 0.5f});
+    trail.transform().setLocalPosition(model.trail);
     flight.trials = trail;
     flight.boostEffect =
         addEffect(e, plane, "BoostEffect", "fire", {0.4f, 0.7f, 1.0f, 1.0f}).gameObject();
-    flight.boostEffect->transform().setLocalPosition({0.0f, s.bodyY, -s.length * 0.5f});
+    flight.boostEffect->transform().setLocalPosition(model.trail);
 
-    auto& body = plane.addComponent<engine::Rigidbody>();
-    body.setMass(spec.mass);
-    body.setDrag(spec.drag);
-    body.setAngularDrag(spec.angularDrag);
+    auto& rigid = plane.addComponent<engine::Rigidbody>();
+    rigid.setMass(spec.mass);
+    rigid.setDrag(spec.drag);
+    rigid.setAngularDrag(spec.angularDrag);
 
     plane.addComponent<game::AeroplaneUserControl2Axis>();
     plane.addComponent<game::AeroplaneUserControl4Axis>().setEnabled(false);
     plane.addComponent<game::AeroplaneAiControl>().setEnabled(false);
-    plane.addComponent<game::RouteFollower>().setEnabled(false);
+    plane.addComponent<RouteFollower>().setEnabled(false);
 
     plane.setActive(false);
     return plane;

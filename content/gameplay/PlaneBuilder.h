@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "content/gameplay/PlaneCatalog.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Assets.h"
 
 namespace content {
 
@@ -9,11 +12,29 @@ namespace content {
 // "Plane" + index tagged "Player" with its rigid body and flight model, the two-axis input
 // adapter (enabled), the four-axis adapter, the autopilot and the route follower (disabled);
 // child 0 the wreck (inactive), child 1 the intact model, then the collision shapes, the landing
-// gear (three wheels under "Gear"), the collector volume tagged "checkCollector", the propellers
-// (the flight model's two slots; a single-engine plane fills slot 0 only), the two engine fires
-// (inactive), the trail and the boost effect (inactive). The plane's origin lies on the ground
-// under its wheels, so a spawn point on a runway's surface stands it there.
+// gear (three wheels under "Gear"), the collector volume tagged "checkCollector", the spinning
+// parts (the flight model's two slots: a single-engine plane fills slot 0 only; propellers,
+// jet turbines seen in their nozzles, or a helicopter's rotor and tail rotor, each turned by
+// the flight model about its own z axis, hanging from a "...Mount" object when that axis is not
+// the plane's forward axis), the two engine fires (inactive), the trail and the boost effect
+// (inactive). The plane's origin lies on the ground under its wheels, so a spawn point on a
+// runway's surface stands it there.
+//
+// The intact model (child 1) draws with four materials: "Body" (the paint), "Trim" (tyres,
+// blades, bare metal), "Glass" and "Lights". The paint is the plane's first gameplay material:
+// its detail and emission maps ("_DetailAlbedoMap", "_EmissionMap") carry the paint scheme, so
+// that swapping them (as the gameplay plane's material component does every frame from the
+// stored "TextureGameplay") repaints the plane. The first overload wears the scheme stored under
+// "TextureGameplay" (0 to 2; anything else wears scheme 0).
 engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index,
                                engine::GameObject* parent = nullptr);
+engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index,
+                               int paintScheme, engine::GameObject* parent);
+
+// The plane's three paint schemes as the textures its paint material's detail map takes, in
+// the order of "TextureGameplay": the gameplay plane material component's `planeDetailMap1`.
+std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& spec);
+// Puts a scheme on a paint material (the detail and the emission map).
+void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/gameplay/AssetReader.h"
+#include "content/looks/PlaneParts.h"
 
 namespace content {
 
@@ -20,6 +21,13 @@ float notNegative(const AssetReader& r, const char* key) {
     return v;
 }
 
+std::string kindNames() {
+    std::string names;
+    for (const looks::ModelKind& k : looks::modelKinds())
+        names += (names.empty() ? "" : ", ") + std::string(k.name);
+    return names;
+}
+
 }  // namespace
 
 std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets) {
@@ -35,16 +43,21 @@ std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets) {
         p.drag = notNegative(r, "drag");
         p.angularDrag = notNegative(r, "angularDrag");
         const AssetReader m = r.object("model");
+        p.kind = m.text("kind");
+        const looks::ModelKind* kind = looks::modelKind(p.kind);
+        if (!kind) m.fail("kind", fmt::format("unknown kind '{}' (one of: {})", p.kind, kindNames()));
+        p.engines = kind->engines;
+        p.highWing = kind->highWing;
         p.length = positive(m, "length");
         p.wingspan = positive(m, "wingspan");
-        p.engines = m.integer("engines");
-        if (p.engines != 1 && p.engines != 2) m.fail("engines", "a plane has 1 or 2 engines");
-        const std::string wing = m.text("wing");
-        if (wing != "high" && wing != "low") m.fail("wing", "expected \"high\" or \"low\"");
-        p.highWing = wing == "high";
-        p.body = m.color("body");
-        p.wings = m.color("wings");
-        p.trim = m.color("trim");
+        const std::vector<AssetReader> paints = m.objects("paints");
+        if (paints.size() != kPaintSchemes)
+            m.fail("paints", fmt::format("lists {} paint schemes; a plane has {}", paints.size(),
+                                         kPaintSchemes));
+        for (std::size_t i = 0; i < paints.size(); ++i) {
+            p.paints[i] = {paints[i].text("name"), paints[i].color("main"), paints[i].color("accent")};
+            paints[i].finish();
+        }
         m.finish();
         r.finish();
         planes.push_back(std::move(p));

@@ -68,6 +68,7 @@ void AeroplaneController::inspect(engine::Inspector<AeroplaneController>& t) {
         .op("Reset", &A::Reset)
         .op("burnEngine1", &A::burnEngine1)
         .op("allowSecondBurn", &A::allowSecondBurn);
+    inspectHazards(t);
 }
 
 void AeroplaneController::awake() {

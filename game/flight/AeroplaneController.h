@@ -92,10 +92,32 @@ class AeroplaneController : public engine::Script<AeroplaneController> {
     // The placement requests, the kinematic hand-off with the low-engine sound, the propellers.
     void update() override;
 
-    // The reactions to trigger volumes and solid contacts (refuelling, boosters, hazards, engine
-    // fires, respawn) are the hazards' part of this component, in their own source file.
+    // --- hazards and collisions (AeroplaneController_hazards.cpp) ------------------------------
+    // The reactions to the level's tagged trigger volumes and solid scenery: refuelling,
+    // boosters, rain, the world boundary, climb requests, warnings, the tutorial stops, the
+    // restricted area and its turret, engine fires, respawn, the city bounce and destruction.
+    // Each volume is reported once per collider of the plane that overlaps it.
+    void onTriggerEnter(engine::Collider& other) override;
+    // Once per physics step while inside: only the restricted area ("ResArea") reacts.
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+    void onCollisionEnter(engine::Collision& contact) override;
+    void onCollisionExit(engine::Collision& contact) override;
+    // Destroys the plane: the wreck replaces the intact model, the trail goes, this controller
+    // stops and the level fails.
+    void detroyPlane();
+
+    // Inspection-table entries of the hazards.
+    static void inspectHazards(engine::Inspector<AeroplaneController>& t);
 
   private:
+    // Delayed calls of the hazards, scheduled by name.
+    void forceCloseWarning();  // hides the warning of a "stop" volume
+    void engineFailMdgOff();   // hides the level controller's engine-failure message
+    void allowdestroy();       // arms the destruction of a plane whose second engine burns
+    // Engine power from the race slider's value times `factor`.
+    void raceSliderPower(float factor);
+
     // The steps of Move, in the order it runs them.
     void ClampInputs();
     void CalculateRollAndPitchAngles();

@@ -138,6 +138,8 @@ void gameManager::inspect(engine::Inspector<gameManager>& t) {
         .op("StartShaking", &G::StartShaking)
         .op("EndShaking", &G::EndShaking)
         .op("CameraFarControl", &G::CameraFarControl);
+    inspectFuelAndBoost(t);
+    inspectCompletion(t);
 }
 
 std::vector<Level_Data>& gameManager::levelList() {

@@ -245,6 +245,62 @@ class gameManager : public engine::Script<gameManager> {
     // --- cameras --------------------------------------------------------------------------------
     void CameraFarControl();
 
+    // --- fuel, boost and race (gameManager_fuel.cpp) -------------------------------------------
+    // Once per physics step: the low-fuel alert and the fuel failure, the boost meter, the race
+    // engine power and the boost gauge. The per-frame gauges and speed read-out run from update.
+    void fixedUpdate() override;
+    void SpeedBooster();
+    // Called by the flight model on a "Booster" volume: boosts for 3 seconds of game time.
+    void SpeedBoosterTrigger();
+    engine::Routine SpeedSameTrigger();
+    void SpeedSame();
+    void planeRace();
+    void NitroBooster();
+    void setSpeedHigh();
+    void setSpeedLow();
+    // Once per frame, before the level clock: the fuel and damage gauges and the speed read-out.
+    void frameGauges();
+
+    // --- completion, failure and rewards (gameManager_completion.cpp) --------------------------
+    // Called by the finish volume: opens the next level, shows the banner, and after the closing
+    // cut-scenes shows the completion panel, which pays the level once.
+    void levelCompleted();
+    engine::Routine completeDialogue();
+    void myComplete();
+    void CompleteNow();
+    void checkLevelReward();
+    void completeAnalytics();
+    void DoubleScore();
+    void DoubleAmountReward(int CoinReward);
+    // Called when the plane is destroyed and on every physics step while the fuel is at or
+    // below the failure threshold; the consolation is paid once.
+    void levelFailed();
+    engine::Routine failedDialogue();
+    void failAnaytics();
+    void kineCinematic();
+    void runAnalaticComp();
+    void runAnalaticFail();
+    void NextBtn();
+    void NextBtnCutscene();
+    void LoadLoadingPanel();
+    engine::Routine WaitForLoadingBigBanner();
+    void Level4_Reward();
+    void Ok();
+    void Get_Craft6();
+    void No_thanks();
+    void unlockCraft6();
+    engine::Routine PLaneInAirComp();
+    void modechange();
+    void panelfalse();
+    // The closing cut-scene chain that levelCompleted starts when the level has one.
+    engine::Routine completeCutScene2();
+    engine::Routine CloseCompleteCutscene();
+    engine::Routine CloseCompleteCutscene2();
+
+    // Inspection-table entries of the two blocks above.
+    static void inspectFuelAndBoost(engine::Inspector<gameManager>& t);
+    static void inspectCompletion(engine::Inspector<gameManager>& t);
+
   private:
     // Instantiates and shows an environment asset, opens the far clip, shows the airport and
     // gives the airport materials that environment's textures.

@@ -25,6 +25,7 @@ void gameManager::GameTimer() {
 }
 
 void gameManager::update() {
+    frameGauges();
     GameTimer();
 }
 

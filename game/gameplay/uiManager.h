@@ -34,6 +34,40 @@ class uiManager : public engine::Script<uiManager> {
     void awake() override;
     // A new level has shown no result yet.
     void onEnable() override;
+
+    // --- pause, resume, restart, Home and the control choice (uiManager.cpp) -------------------
+    // Logs the level's start events.
+    void start() override;
+    // Pause shows the pause panel, stops game time and mutes; resume restores the stored
+    // sound-effects volume ("volume"), not the volume from before the pause.
+    void PauseGame();
+    void ResumeGame();
+    // Reloads the gameplay scene: the same level starts again.
+    void restartLevel();
+    // Shows the loading screen, then restarts after 3 seconds of game time.
+    void LoadLoadingPanel();
+    // Home's own steps; the scene change back to the menus is the scene flow's.
+    void goMenu();
+    void useJoyStick();
+    void useBtns();
+    void Failhomead();
+    void Pausehomead();
+    void Completehomead() {}
+    void disableallpanel();
+    // The audio listener's master volume, for scripts and tests (read-only).
+    float masterVolume() const;
+
+    // --- result panels (uiManager_results.cpp) -------------------------------------------------
+    // The completion panel; it has the level controller pay the level (once per level).
+    void completepanel();
+    // The failure panel; it has the level controller pay the consolation (once per level).
+    void failedpanel();
+    // The first-level gift: plane 6 becomes owned, then the completion panel.
+    void Level1Complete();
+    void Try_Plane();
+
+  private:
+    engine::Routine restartBehindLoadingScreen();
 };
 
 }  // namespace game

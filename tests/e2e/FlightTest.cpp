@@ -62,7 +62,9 @@ TEST_F(GameTest, FlightTheLevelStartsWithThePlaneOnTheRunwayAndItsObjective) {
               "active Planes/Plane1 = missing\n"
               "Planes/Plane0 AeroplaneController.Altitude = 0.05\n"
               "event analytics Level_Started_0_Mode_1\n"
-              "event engine LevelStart_m1 GamePlay_m1=0\n");
+              "event engine LevelStart_m1 GamePlay_m1=0\n"
+              "event analytics level_start_story_mode1\n"
+              "event analytics level_start\n");
 }
 
 TEST_F(GameTest, FlightHoldingTheControlsThroughTheInputAxesLiftsThePlaneOffTheRunway) {

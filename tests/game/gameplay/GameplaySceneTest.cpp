@@ -20,7 +20,7 @@
 #include "game/gameplay/manageHud.h"
 #include "game/state/my_SaveData.h"
 #include "game/world/CameraManager.h"
-#include "game/world/RouteFollower.h"
+#include "content/route/RouteFollower.h"
 
 using namespace engine;
 using namespace game;
@@ -95,7 +95,7 @@ TEST(GameplayScene, HoldsFifteenPlanesBuiltFromTheCatalogue) {
         EXPECT_TRUE(plane.getComponent<AeroplaneUserControl2Axis>()->enabled());
         EXPECT_FALSE(plane.getComponent<AeroplaneUserControl4Axis>()->enabled());
         EXPECT_FALSE(plane.getComponent<AeroplaneAiControl>()->enabled());
-        EXPECT_FALSE(plane.getComponent<RouteFollower>()->enabled());
+        EXPECT_FALSE(plane.getComponent<content::RouteFollower>()->enabled());
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/LevelLoader.h"
-#include "game/world/LevelRoute.h"
+#include "content/route/LevelRoute.h"
 
 using namespace engine;
 using namespace content;
@@ -35,14 +35,14 @@ TEST(LevelAssets, EveryLevelBuildsItsWorldAndRouteInFileOrder) {
         registerLevelAssets(e.assets());
         GameObject& level = e.instantiate(path);
         EXPECT_EQ(level.name(), "Level");
-        auto* route = level.getComponent<game::LevelRoute>();
+        auto* route = level.getComponent<LevelRoute>();
         ASSERT_NE(route, nullptr) << path;
         ASSERT_GE(route->checkpointCount(), 2) << path;
-        for (int i = 0; i < route->checkpointCount(); ++i) {
+        for (int i = 0; i < route->checkpointCount(); ++i)
             EXPECT_EQ(route->checkpoints[static_cast<std::size_t>(i)]->name(),
                       "Checkpoint" + std::to_string(i + 1));
-            EXPECT_GT(route->radii[static_cast<std::size_t>(i)], 0.0f);
-        }
+        ASSERT_EQ(route->radii.size(), route->markers.size()) << path;
+        for (const float radius : route->radii) EXPECT_GT(radius, 0.0f) << path;
         ASSERT_TRUE(route->finish) << path;
         EXPECT_NE(level.findChild("Terrain"), nullptr) << path;
         EXPECT_NE(level.findChild("Runway"), nullptr) << path;

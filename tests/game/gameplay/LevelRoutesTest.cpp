@@ -12,7 +12,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/state/my_SaveData.h"
-#include "game/world/RouteFollower.h"
+#include "content/route/RouteFollower.h"
 
 using namespace engine;
 
@@ -68,10 +68,10 @@ TEST_P(LevelRoutes, TheAutopilotFliesEveryRingToTheFinish) {
     for (const LogLine& line : e.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     game::AeroplaneController* plane = game::AeroplaneController::instance.get();
     ASSERT_NE(plane, nullptr);
-    auto* follower = plane->getComponent<game::RouteFollower>();
+    auto* follower = plane->getComponent<content::RouteFollower>();
     follower->setEnabled(true);
     ASSERT_TRUE(follower->route);
-    const int rings = follower->route->checkpointCount();
+    const int rings = follower->route->markerCount();
 
     while (!follower->finished && e.clock().time() < kTimeLimit) e.frame(kFrame);
     EXPECT_TRUE(follower->finished) << "stopped at checkpoint " << follower->next;

@@ -233,12 +233,17 @@ TEST(LevelStart, LogsTheStartEventsAndStoresTheStartKeys) {
         const char* started;
         const char* engineEvent;
         const char* parameter;
+        const char* hudStarted;  // the HUD controller's own start event, then "level_start"
     };
     const Case cases[] = {
-        {1, 0, false, 0, "Level_Started_0_Mode_1", "LevelStart_m1", "GamePlay_m1"},
-        {1, 1, false, 0, "Level_Started_1_Mode_1", "LevelStart_m1", "GamePlay_m1"},
-        {2, 2, false, 1, "Level_Started_2_Mode_2", "LevelStart_m2", "GamePlay_m2"},
-        {2, 0, true, 1, "Level_Started_0_Mode_2", "LevelStart_m2", "GamePlay_m2"},
+        {1, 0, false, 0, "Level_Started_0_Mode_1", "LevelStart_m1", "GamePlay_m1",
+         "level_start_story_mode1"},
+        {1, 1, false, 0, "Level_Started_1_Mode_1", "LevelStart_m1", "GamePlay_m1",
+         "level_start_story_mode2"},
+        {2, 2, false, 1, "Level_Started_2_Mode_2", "LevelStart_m2", "GamePlay_m2",
+         "level_start_checkpoint_mode3"},
+        {2, 0, true, 1, "Level_Started_0_Mode_2", "LevelStart_m2", "GamePlay_m2",
+         "level_start_checkpoint_mode1"},
     };
     for (const Case& c : cases) {
         LevelStartRig rig(c.mode, c.level);
@@ -247,7 +252,7 @@ TEST(LevelStart, LogsTheStartEventsAndStoresTheStartKeys) {
         rig.start();
         std::vector<std::string> analytics;
         for (const AnalyticsEvent& e : AnalyticsClient::sent()) analytics.push_back(e.name);
-        EXPECT_EQ(analytics, std::vector<std::string>{c.started});
+        EXPECT_EQ(analytics, (std::vector<std::string>{c.started, c.hudStarted, "level_start"}));
         const std::vector<AnalyticsEvent> own = EngineAnalytics::sent();
         ASSERT_EQ(own.size(), 1u);
         EXPECT_EQ(own[0].name, c.engineEvent);

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "content/route/LevelRoute.h"
+#include "content/route/RouteFollower.h"
 #include "engine/core/Engine.h"
 #include "game/flight/AeroplaneAiControl.h"
 #include "game/flight/AeroplaneUserControl2Axis.h"
 #include "game/flight/FlightTestSupport.h"
-#include "game/world/LevelRoute.h"
-#include "game/world/RouteFollower.h"
 
 using namespace engine;
 using namespace game;
+using content::LevelRoute;
+using content::RouteFollower;
 
 namespace {
 
-// A route of two rings (radius 30, facing +z) and a finish gate, and a plane that the test
+// A route of three rings (radius 30, facing +z) and a finish gate, and a plane that the test
 // moves by hand: its body is kinematic, so the autopilot's forces do not move it.
 struct Route : flighttest::FlightRig {
     LevelRoute* route = nullptr;
@@ -22,14 +24,14 @@ struct Route : flighttest::FlightRig {
     Route() {
         GameObject& root = engine.createObject("Level");
         route = &root.addComponent<LevelRoute>();
-        for (const float z : {100.0f, 200.0f}) {
+        for (const float z : {100.0f, 200.0f, 300.0f}) {
             GameObject& ring = engine.createObject("Ring" + std::to_string(int(z)), &root);
             ring.transform().setPosition({0, 50, z});
-            route->checkpoints.emplace_back(ring);
+            route->markers.emplace_back(ring);
             route->radii.push_back(30.0f);
         }
         GameObject& finish = engine.createObject("Finish", &root);
-        finish.transform().setPosition({0, 50, 300});
+        finish.transform().setPosition({0, 50, 400});
         route->finish = finish;
         route->finishSize = {100, 60, 20};
 
@@ -42,6 +44,7 @@ struct Route : flighttest::FlightRig {
         follower->setEnabled(false);
         steps(1);
     }
+    GameObject* ring(int i) const { return route->markers[static_cast<std::size_t>(i)].get(); }
     void flyTo(glm::vec3 to, int count = 20) {
         const glm::vec3 from = plane.transform().position();
         for (int i = 1; i <= count; ++i) {
@@ -57,17 +60,20 @@ TEST(RouteFollower, TakesTheControlsAndAimsAtEachNextMarkerInTurn) {
     EXPECT_EQ(r.follower->route.get(), r.route);  // found in the world
     EXPECT_FALSE(r.manual->enabled());
     EXPECT_TRUE(r.pilotAi->enabled());
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.route->checkpoints[0].get());
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(0));
 
     r.flyTo({10, 55, 150});  // through the first ring, 11 m off its centre
     EXPECT_EQ(r.follower->passed, 1);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.route->checkpoints[1].get());
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(1));
     r.flyTo({45, 50, 250});  // crosses the second ring's plane outside it
     EXPECT_EQ(r.follower->passed, 1);
     EXPECT_EQ(r.follower->missed, 1);
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));
+    r.flyTo({0, 50, 350});
+    EXPECT_EQ(r.follower->passed, 2);
     EXPECT_EQ(r.pilotAi->m_Target.get(), r.route->finish.get());
     EXPECT_FALSE(r.follower->finished);
-    r.flyTo({45, 50, 300});
+    r.flyTo({45, 50, 400});
     EXPECT_TRUE(r.follower->finished);
 
     r.follower->setEnabled(false);
@@ -85,6 +91,29 @@ TEST(RouteFollower, FlyingBackThroughARingDoesNotCountIt) {
     EXPECT_EQ(r.follower->next, 0);
     r.flyTo({0, 50, 120});
     EXPECT_EQ(r.follower->passed, 1);
+}
+
+// A chain shows each ring once the one before it is passed: the follower flies at the first
+// ring that is shown, and skips one that is taken away before it gets there.
+TEST(RouteFollower, AimsAtTheNextShownMarker) {
+    Route r;
+    r.ring(1)->setActive(false);
+    r.follower->setEnabled(true);
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(0));
+    r.flyTo({0, 50, 150});
+    EXPECT_EQ(r.follower->passed, 1);
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));  // the second ring is hidden
+
+    r.ring(1)->setActive(true);  // shown again: it is ahead of the aimed ring, so aimed first
+    r.steps(1);
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(1));
+    r.flyTo({0, 50, 250});
+    EXPECT_EQ(r.follower->passed, 2);
+
+    // Nothing shown ahead: the follower keeps to the next ring in order.
+    r.ring(2)->setActive(false);
+    r.steps(1);
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));
 }
 
 }  // namespace

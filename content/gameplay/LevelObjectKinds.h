@@ -1,0 +1,47 @@
+#pragma once
+
+// The builders of the level-object kinds and what they share. Each builder receives the
+// object's reader and the object itself (already named, placed and tagged) and adds what the
+// kind is made of. LevelObjects.cpp lists them in its table of kinds.
+
+#include <glm/vec3.hpp>
+#include <string_view>
+
+#include "content/gameplay/AssetReader.h"
+#include "content/gameplay/LevelObjects.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace content {
+
+engine::BoxCollider& addBox(engine::GameObject& go, glm::vec3 size, glm::vec3 center,
+                            bool trigger);
+// A size with three positive edges; `fallback` when the key is absent.
+glm::vec3 positiveSize(const AssetReader& r, std::string_view key, glm::vec3 fallback);
+// A number above zero; `fallback` when the key is absent.
+float positiveNumber(const AssetReader& r, std::string_view key, float fallback);
+
+// The route markers (LevelObjectsRoute.cpp).
+void buildCheckpoint(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildFinish(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildBoostRing(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildSpawnPos(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// Pickups and hazards (LevelObjectsHazards.cpp).
+void buildCash(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildTurret(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildMilitaryTrigger(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildStorm(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// People, traffic and moving props (LevelObjectsPeople.cpp).
+void buildPassenger(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildLadder(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildPassengerReset(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildCar(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildWindmill(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// The asset path of the turret's bullet, and its builder (registered by the turret kind).
+inline constexpr std::string_view kTurretBulletAsset = "Level/TurretBullet";
+engine::GameObject& buildTurretBullet(engine::Engine& e, std::string_view path);
+
+}  // namespace content

@@ -1,0 +1,248 @@
+// Ground and scenery: terrain, runways, buildings, trees, props, crates.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "content/gameplay/Looks.h"
+#include "content/looks/MeshKit.h"
+
+namespace content {
+
+using engine::GameObject;
+using looks::shade;
+using looks::shared;
+
+namespace {
+
+std::string colourKey(glm::vec4 c) {
+    return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b, c.a);
+}
+
+float hash01(int a, int b) {
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093U ^ static_cast<std::uint32_t>(b) * 19349663U;
+    h ^= h >> 13;
+    h *= 0x5bd1e995U;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffU) / 65535.0f;
+}
+
+// How a terrain's faces pick their colour between the ground's two colours: 0 takes the first,
+// 1 the second. Low-poly ground reads by its faces: flats light, slopes darker, lee sides of
+// dunes in shade, rock showing through snow on steep faces.
+struct GroundTone {
+    glm::vec4 flat;
+    glm::vec4 steep;
+    float slopeWeight;   // how much the slope darkens
+    float slopeStart;    // the slope (1 - normal.y) where the second colour starts
+    float jitter;        // random variation per face
+    glm::vec3 lee{0.0f};  // faces turned this way take the second colour (dunes)
+};
+
+GroundTone toneFor(const std::string& pattern, glm::vec4 color, glm::vec4 second) {
+    if (pattern == "sand")
+        return {shade(color, 1.06f), shade(second, 0.88f), 1.2f, 0.02f, 0.12f,
+                glm::normalize(glm::vec3(0.0f, 0.0f, -1.0f))};
+    if (pattern == "snow")
+        return {color, glm::vec4(0.38f, 0.4f, 0.47f, 1.0f), 2.6f, 0.28f, 0.08f};
+    if (pattern == "rock") return {color, shade(second, 0.8f), 1.6f, 0.05f, 0.2f};
+    // Grass, dirt and the rest: light meadows, darker banks.
+    return {shade(color, 1.05f), shade(second, 0.8f), 2.2f, 0.04f, 0.22f};
+}
+
+}  // namespace
+
+GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::HeightField& field,
+                           glm::vec3 size, glm::vec4 color, const std::string& pattern,
+                           glm::vec4 secondColor) {
+    engine::MeshBuilder b;
+    b.terrain(field, size, {1, 1}, true);
+    engine::MeshRef mesh = b.build(go.name() + " Ground");
+    // Each face (three vertices of its own) takes one colour of the ground's gradient.
+    const GroundTone tone = toneFor(pattern, color, secondColor);
+    const float lowest = *std::min_element(field.heights.begin(), field.heights.end()) * size.y;
+    const float highest = *std::max_element(field.heights.begin(), field.heights.end()) * size.y;
+    const float span = std::max(highest - lowest, 1.0f);
+    for (std::size_t i = 0; i + 2 < mesh->positions.size(); i += 3) {
+        const glm::vec3 n = mesh->normals[i];
+        const float slope = 1.0f - std::clamp(n.y, 0.0f, 1.0f);
+        float t = std::max(slope - tone.slopeStart, 0.0f) * tone.slopeWeight;
+        if (glm::length(tone.lee) > 0.0f)
+            t += std::max(glm::dot(glm::vec3(n.x, 0.0f, n.z), tone.lee), 0.0f) * 2.2f;
+        const float height = (mesh->positions[i].y + mesh->positions[i + 1].y +
+                              mesh->positions[i + 2].y) / 3.0f;
+        t += (height - lowest) / span * 0.15f;  // higher ground a shade darker
+        t += (hash01(static_cast<int>(i), 7) - 0.5f) * tone.jitter;
+        const glm::vec2 uv(0.5f, 0.03f + 0.94f * std::clamp(t, 0.0f, 1.0f));
+        mesh->uvs[i] = mesh->uvs[i + 1] = mesh->uvs[i + 2] = uv;
+    }
+    auto material = std::make_shared<engine::Material>(go.name() + " Ground");
+    auto gradient = std::make_shared<engine::Texture>();
+    gradient->name = go.name() + " Ground";
+    gradient->pattern = "gradient";
+    gradient->color = tone.flat;
+    gradient->secondColor = tone.steep;
+    gradient->width = 4;
+    gradient->height = 64;
+    material->setMainTexture(gradient);
+    material->setFloat("_Glossiness", pattern == "snow" ? 0.35f : 0.05f);
+    return addShape(e, go, "Surface", std::move(mesh), std::move(material));
+}
+
+GameObject& addRunwayLook(engine::Engine& e, GameObject& go, glm::vec2 size) {
+    GameObject& surface = e.createObject("Surface", &go);
+    // The strip: markings along its length, tiled so the dashes keep a runway's rhythm.
+    engine::MeshBuilder strip;
+    strip.setTransform({0.0f, 0.02f, 0.0f}).plane({size.x, size.y}, 1, {1.0f, 1.0f});
+    auto paint = shared("Runway", [] {
+        return makeMaterial("Runway", {0.2f, 0.2f, 0.22f, 1.0f}, "runway",
+                            {0.95f, 0.95f, 0.9f, 1.0f});
+    });
+    addRenderer(surface, strip.build("Runway"), paint);
+    // Shoulders and the slab's sides, a shade lighter than the strip.
+    engine::MeshBuilder edge;
+    for (const float side : {-1.0f, 1.0f}) {
+        edge.setTransform({side * (size.x * 0.5f + 2.0f), 0.005f, 0.0f}).box({4.0f, 0.03f, size.y + 8.0f});
+    }
+    edge.setTransform({0.0f, 0.005f, size.y * 0.5f + 2.0f}).box({size.x, 0.03f, 4.0f});
+    edge.setTransform({0.0f, 0.005f, -size.y * 0.5f - 2.0f}).box({size.x, 0.03f, 4.0f});
+    auto shoulder = shared("RunwayShoulder", [] {
+        return makeMaterial("RunwayShoulder", {0.42f, 0.41f, 0.38f, 1.0f}, "asphalt");
+    });
+    addShape(e, surface, "Shoulders", edge.build("Shoulders"), shoulder);
+    // Edge lights every 50 m and green threshold lights across both ends.
+    engine::MeshBuilder lamps;
+    for (float z = -size.y * 0.5f; z <= size.y * 0.5f + 0.1f; z += 50.0f)
+        for (const float side : {-1.0f, 1.0f})
+            lamps.setTransform({side * (size.x * 0.5f + 1.0f), 0.25f, z}).box({0.5f, 0.5f, 0.5f});
+    auto white = shared("RunwayLamp", [] {
+        return makeGlowMaterial("RunwayLamp", {1.0f, 0.95f, 0.8f, 1.0f}, 1.2f);
+    });
+    addShape(e, surface, "EdgeLights", lamps.build("EdgeLights"), white);
+    engine::MeshBuilder ends;
+    for (const float end : {-1.0f, 1.0f})
+        for (float x = -size.x * 0.5f; x <= size.x * 0.5f + 0.1f; x += size.x / 8.0f)
+            ends.setTransform({x, 0.25f, end * (size.y * 0.5f + 1.5f)}).box({0.6f, 0.5f, 0.6f});
+    auto green = shared("ThresholdLamp", [] {
+        return makeGlowMaterial("ThresholdLamp", {0.3f, 1.0f, 0.45f, 1.0f}, 1.2f);
+    });
+    addShape(e, surface, "ThresholdLights", ends.build("ThresholdLights"), green);
+    return surface;
+}
+
+GameObject& addBuildingLook(engine::Engine& e, GameObject& go, glm::vec3 size, glm::vec4 color,
+                            const std::string& pattern) {
+    engine::MeshBuilder walls;
+    looks::tiledBox(walls, size, {12.0f, 28.0f}, {0.0f, size.y * 0.5f, 0.0f});
+    const std::string key = "Facade " + pattern + " " + colourKey(color);
+    auto facade = shared(key, [&] {
+        return makeMaterial(key, color, pattern, {0.22f, 0.32f, 0.45f, 1.0f});
+    });
+    GameObject& shape = addShape(e, go, "Shape", walls.build("Walls"), facade);
+
+    // The roof: a parapet, plant rooms, and on towers a crown and an antenna.
+    engine::MeshBuilder roof;
+    const float top = size.y;
+    const float rim = std::min(size.x, size.z) * 0.04f + 0.4f;
+    for (const float side : {-1.0f, 1.0f}) {
+        roof.setTransform({side * (size.x * 0.5f - rim * 0.5f), top + 0.6f, 0.0f}).box({rim, 1.2f, size.z});
+        roof.setTransform({0.0f, top + 0.6f, side * (size.z * 0.5f - rim * 0.5f)}).box({size.x, 1.2f, rim});
+    }
+    const float seed = hash01(static_cast<int>(size.x * 7 + size.y * 13), static_cast<int>(size.z * 3));
+    const bool tower = size.y > 1.6f * std::max(size.x, size.z);
+    if (tower) {
+        roof.setTransform({0.0f, top + 2.5f, 0.0f}).box({size.x * 0.7f, 5.0f, size.z * 0.7f});
+        roof.setTransform({0.0f, top + 5.0f + size.y * 0.08f, 0.0f})
+            .cylinder(0.5f, 0.15f, size.y * 0.16f, 6, true, true);
+    } else {
+        roof.setTransform({size.x * (0.2f - 0.3f * seed), top + 1.75f, size.z * 0.15f})
+            .box({size.x * 0.3f, 3.5f, size.z * 0.3f});
+        roof.setTransform({-size.x * 0.22f, top + 1.0f, -size.z * (0.1f + 0.2f * seed)})
+            .cylinder(1.4f, 1.4f, 2.0f, 8, true, true);
+    }
+    auto plant = shared("RoofPlant", [] {
+        return makeMaterial("RoofPlant", {0.5f, 0.5f, 0.52f, 1.0f}, "metal",
+                            {0.62f, 0.62f, 0.64f, 1.0f});
+    });
+    addShape(e, go, "Roof", roof.build("Roof"), plant);
+    return shape;
+}
+
+void addTreeLook(engine::Engine& e, GameObject& go, float height, glm::vec4 color,
+                 const std::string& crown) {
+    const float trunk = crown == "cone" ? height * 0.22f : height * 0.38f;
+    engine::MeshBuilder stem;
+    stem.setTransform({0.0f, trunk * 0.5f, 0.0f}).cylinder(height * 0.045f, height * 0.03f, trunk, 5, false, true);
+    auto bark = shared("Bark", [] { return makeMaterial("Bark", {0.36f, 0.25f, 0.16f, 1.0f}); });
+    addShape(e, go, "Trunk", stem.build("Trunk"), bark);
+
+    engine::MeshBuilder leaves;
+    const float spin = hash01(static_cast<int>(height * 100.0f), static_cast<int>(color.g * 1000.0f));
+    if (crown == "cone") {
+        // A fir: three stacked cones, each narrower.
+        const float crownHeight = height - trunk * 0.6f;
+        for (int i = 0; i < 3; ++i) {
+            const float k = static_cast<float>(i);
+            const float h = crownHeight * (0.5f - 0.08f * k);
+            const float y = trunk * 0.6f + crownHeight * (0.18f + 0.27f * k) + h * 0.5f - crownHeight * 0.12f;
+            leaves.setTransform({0.0f, y, 0.0f},
+                                glm::angleAxis(spin * 6.0f + k, glm::vec3(0.0f, 1.0f, 0.0f)))
+                .cylinder(height * (0.3f - 0.07f * k), 0.0f, h, 7, true, true);
+        }
+    } else {
+        // A broadleaf: a big faceted ball and two smaller ones.
+        const float r = (height - trunk) * 0.42f;
+        const float y = trunk + r * 0.8f;
+        leaves.setTransform({0.0f, y, 0.0f}, glm::angleAxis(spin * 6.0f, glm::vec3(0, 1, 0)))
+            .sphere(r, 7, 5, true);
+        leaves.setTransform({r * 0.55f, y + r * 0.35f, r * 0.2f}).sphere(r * 0.62f, 6, 4, true);
+        leaves.setTransform({-r * 0.45f, y + r * 0.25f, -r * 0.35f}).sphere(r * 0.58f, 6, 4, true);
+    }
+    const std::string key = "Leaves " + colourKey(color);
+    auto foliage = shared(key, [&] {
+        auto m = makeMaterial(key, color);
+        m->setFloat("_Glossiness", 0.05f);
+        return m;
+    });
+    addShape(e, go, "Crown", leaves.build("Crown"), foliage);
+}
+
+GameObject& addPropLook(engine::Engine& e, GameObject& go, const std::string& shape, glm::vec3 size,
+                        glm::vec4 color, const std::string& pattern) {
+    engine::MeshBuilder b;
+    if (shape == "box") {
+        b.box(size);
+    } else if (shape == "cylinder") {
+        b.setTransform(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), {1.0f, 1.0f, size.z / size.x})
+            .cylinder(size.x * 0.5f, size.x * 0.5f, size.y, 10, true, true);
+    } else if (shape == "cone") {
+        b.setTransform(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), {1.0f, 1.0f, size.z / size.x})
+            .cylinder(size.x * 0.5f, 0.0f, size.y, 10, true, true);
+    } else {
+        b.setTransform(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), size).sphere(0.5f, 10, 6, true);
+    }
+    const std::string key = "Prop " + pattern + " " + colourKey(color);
+    auto material = shared(key, [&] { return makeMaterial(key, color, pattern, shade(color, 0.8f)); });
+    return addShape(e, go, "Shape", b.build(shape), material);
+}
+
+GameObject& addCrateLook(engine::Engine& e, GameObject& go, glm::vec3 size) {
+    engine::MeshBuilder b;
+    b.box(size * 0.96f);
+    // The frame: an edge batten along each of the box's twelve edges.
+    const glm::vec3 h = size * 0.5f;
+    const float t = std::min({size.x, size.y, size.z}) * 0.08f;
+    for (const float a : {-1.0f, 1.0f})
+        for (const float c : {-1.0f, 1.0f}) {
+            b.setTransform({a * (h.x - t * 0.5f), 0.0f, c * (h.z - t * 0.5f)}).box({t, size.y, t});
+            b.setTransform({0.0f, a * (h.y - t * 0.5f), c * (h.z - t * 0.5f)}).box({size.x, t, t});
+            b.setTransform({a * (h.x - t * 0.5f), c * (h.y - t * 0.5f), 0.0f}).box({t, t, size.z});
+        }
+    auto wood = shared("Crate", [] {
+        return makeMaterial("Crate", {0.62f, 0.45f, 0.26f, 1.0f}, "planks", {0.5f, 0.35f, 0.2f, 1.0f});
+    });
+    return addShape(e, go, "Shape", b.build("Crate"), wood);
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#include "game/world/MovingArrow.h"
+
+#include "engine/render/Components.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+void MovingArrow::inspect(engine::Inspector<MovingArrow>& t) {
+    t.field("scrollSpeed", &MovingArrow::scrollSpeed);
+}
+
+void MovingArrow::update() {
+    getComponent<engine::MeshRenderer>()->material()->mainTextureOffset = {
+        -engine::Time::time() * scrollSpeed, 0.0f};
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/world/texturesoffset.h"
+
+#include "engine/render/Components.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+void texturesoffset::inspect(engine::Inspector<texturesoffset>& t) {
+    t.field("scrollSpeed", &texturesoffset::scrollSpeed);
+}
+
+void texturesoffset::update() {
+    getComponent<engine::MeshRenderer>()->material()->mainTextureOffset = {
+        engine::Time::time() * scrollSpeed, 0.0f};
+}
+
+}  // namespace game
