@@ -20,7 +20,8 @@ void addAutopilotCommand(Driver& driver) {
 
 int runWindowScript(Session& session, window::WindowApp& app, std::istream& script) {
     const double dt = session.options().frameDt;
-    Driver driver(session.engine(), dt, [&app, dt] { app.step(dt); }, std::cout);
+    Driver driver(
+        session.engine(), dt, [&app, dt] { app.step(dt); }, std::cout);
     app.addWindowCommands(driver);
     addAutopilotCommand(driver);
     return driver.run(script);

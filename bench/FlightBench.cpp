@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/gameplay/PlaneCatalog.h"
+#include "content/route/RouteFollower.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,7 +19,6 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
-#include "content/route/RouteFollower.h"
 
 // --- a counting allocator --------------------------------------------------------------------
 // Every allocation of the program goes through here; those made while `g_counting` is set on
@@ -168,7 +168,8 @@ void BM_HeadlessFlight60s(benchmark::State& state) {
         game::my_SaveData::Instance().CurrentLevel = 0;
         e.loadScene("Gameplay1");
         for (int i = 0; i < 3; ++i) e.frame(1.0 / 60.0);
-        game::AeroplaneController::instance->getComponent<content::RouteFollower>()->setEnabled(true);
+        game::AeroplaneController::instance->getComponent<content::RouteFollower>()->setEnabled(
+            true);
         const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < 60 * 60; ++i) e.frame(1.0 / 60.0);
         const double seconds =

@@ -14,8 +14,7 @@
 
 namespace content {
 
-engine::BoxCollider& addBox(engine::GameObject& go, glm::vec3 size, glm::vec3 center,
-                            bool trigger);
+engine::BoxCollider& addBox(engine::GameObject& go, glm::vec3 size, glm::vec3 center, bool trigger);
 // A size with three positive edges; `fallback` when the key is absent.
 glm::vec3 positiveSize(const AssetReader& r, std::string_view key, glm::vec3 fallback);
 // A number above zero; `fallback` when the key is absent.

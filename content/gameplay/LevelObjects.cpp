@@ -175,11 +175,7 @@ void buildTerrain(LevelBuild& b, const AssetReader& r, GameObject& go) {
     field.columns = t.columns;
     field.rows = t.rows;
     field.heights = t.heights;
-    GameObject& surface = b.engine.createObject("Surface", &go);
-    addRenderer(
-        surface,
-        engine::meshes::terrain(field, {sizeX, 1.0f, sizeZ}, {sizeX / 40.0f, sizeZ / 40.0f}),
-        makeMaterial(go.name(), color, pattern, second));
+    addTerrainLook(b.engine, go, field, {sizeX, 1.0f, sizeZ}, color, pattern, second);
 }
 
 // --- runway ----------------------------------------------------------------------------------
@@ -189,25 +185,18 @@ void buildRunway(LevelBuild& b, const AssetReader& r, GameObject& go) {
     if (size.x <= 0.0f || size.y <= 0.0f) r.fail("size", "sizes must be positive");
     constexpr float kThickness = 1.0f;
     addBox(go, {size.x, kThickness, size.y}, {0.0f, -kThickness * 0.5f, 0.0f}, false);
-    GameObject& surface = b.engine.createObject("Surface", &go);
-    surface.transform().setLocalPosition({0.0f, -kThickness * 0.5f + 0.02f, 0.0f});
-    addRenderer(
-        surface, engine::meshes::box({size.x, kThickness, size.y}),
-        makeMaterial("Runway", {0.18f, 0.18f, 0.2f, 1.0f}, "runway", {0.95f, 0.95f, 0.9f, 1.0f}));
+    addRunwayLook(b.engine, go, size);
 }
 
 // --- building --------------------------------------------------------------------------------
 // Keys: "size" ([width, height, depth]), "color", "pattern" (default "windows"). Solid scenery
 // standing on the object's position; tagged "Environment" (the city's buildings).
-void buildBuilding(LevelBuild&, const AssetReader& r, GameObject& go) {
+void buildBuilding(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec3 size = positiveSize(r, "size", {20.0f, 40.0f, 20.0f});
     const glm::vec4 color = r.color("color", {0.7f, 0.7f, 0.72f, 1.0f});
     const std::string pattern = r.text("pattern", "windows");
     addBox(go, size, {0.0f, size.y * 0.5f, 0.0f}, false);
-    GameObject& shape = go.engine().createObject("Shape", &go);
-    shape.transform().setLocalPosition({0.0f, size.y * 0.5f, 0.0f});
-    addRenderer(shape, engine::meshes::box(size),
-                makeMaterial(go.name(), color, pattern, {0.55f, 0.7f, 0.85f, 1.0f}));
+    addBuildingLook(b.engine, go, size, color, pattern);
 }
 
 // --- tree ------------------------------------------------------------------------------------
@@ -221,19 +210,7 @@ void buildTree(LevelBuild& b, const AssetReader& r, GameObject& go) {
     if (crown != "cone" && crown != "ball") r.fail("crown", "expected \"cone\" or \"ball\"");
     const float trunk = height * 0.35f;
     addBox(go, {height * 0.08f, trunk, height * 0.08f}, {0.0f, trunk * 0.5f, 0.0f}, false);
-    engine::MeshBuilder mesh;
-    mesh.setTransform({0.0f, trunk * 0.5f, 0.0f})
-        .cylinder(height * 0.05f, height * 0.04f, trunk, 8);
-    engine::MeshRef trunkMesh = mesh.build("Trunk");
-    GameObject& stem = b.engine.createObject("Trunk", &go);
-    addRenderer(stem, trunkMesh, makeMaterial("Bark", {0.4f, 0.28f, 0.16f, 1.0f}, "planks"));
-    GameObject& top = b.engine.createObject("Crown", &go);
-    const float crownHeight = height - trunk;
-    top.transform().setLocalPosition({0.0f, trunk + crownHeight * 0.5f, 0.0f});
-    addRenderer(top,
-                crown == "cone" ? engine::meshes::cone(height * 0.3f, crownHeight, 10)
-                                : engine::meshes::sphere(crownHeight * 0.5f, 10, 8, true),
-                makeMaterial("Leaves", color, "noise", color * 0.75f));
+    addTreeLook(b.engine, go, height, color, crown);
 }
 
 // --- prop ------------------------------------------------------------------------------------
@@ -246,34 +223,29 @@ void buildProp(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec4 color = r.color("color", {0.6f, 0.6f, 0.6f, 1.0f});
     const std::string pattern = r.text("pattern", "plain");
     const bool solid = r.flag("solid", true);
-    engine::MeshRef mesh;
-    if (shape == "box") {
-        mesh = engine::meshes::box(size);
-    } else if (shape == "cylinder") {
-        mesh = engine::meshes::cylinder(size.x * 0.5f, size.y, 16);
-    } else if (shape == "cone") {
-        mesh = engine::meshes::cone(size.x * 0.5f, size.y, 16);
-    } else if (shape == "sphere") {
-        mesh = engine::meshes::sphere(size.x * 0.5f, 16, 12);
-    } else {
+    if (shape != "box" && shape != "cylinder" && shape != "cone" && shape != "sphere")
         r.fail("shape", fmt::format("unknown shape '{}' (box, cylinder, cone or sphere)", shape));
-    }
     if (solid) addBox(go, size, glm::vec3(0.0f), false);
-    GameObject& look = b.engine.createObject("Shape", &go);
-    addRenderer(look, std::move(mesh), makeMaterial(go.name(), color, pattern, color * 0.8f));
+    addPropLook(b.engine, go, shape, size, color, pattern);
 }
 
 // --- volume ----------------------------------------------------------------------------------
 // Keys: "size" ([x, y, z]), "tag" (required: what the plane's reactions key on, such as
-// "Fuel", "Booster", "boundry", "moveup"), "color" (drawn translucent when given). A trigger
-// box the plane reacts to by its tag.
+// "Fuel", "Booster", "ResArea", "boundry", "moveup"), "color" (drawn as a faint box of that
+// colour). A trigger box the plane reacts to by its tag. Without a colour, fuel, booster and
+// restricted areas are drawn in their own looks and the others are not drawn.
 void buildVolume(LevelBuild& b, const AssetReader& r, GameObject& go) {
     if (!r.has("tag")) r.fail("tag", "missing (a volume is known by its tag)");
     const glm::vec3 size = positiveSize(r, "size", glm::vec3(10.0f));
     addBox(go, size, glm::vec3(0.0f), true);
     if (r.has("color")) {
-        GameObject& look = b.engine.createObject("Shape", &go);
-        addRenderer(look, engine::meshes::box(size), makeMaterial(go.name(), r.color("color")));
+        addVolumeLook(b.engine, go, size, r.color("color"));
+    } else if (go.compareTag("Fuel")) {
+        addFuelVolumeLook(b.engine, go, size);
+    } else if (go.compareTag("Booster")) {
+        addBoosterVolumeLook(b.engine, go, size);
+    } else if (go.compareTag("ResArea")) {
+        addRestrictedAreaLook(b.engine, go, size);
     }
 }
 

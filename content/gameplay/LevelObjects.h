@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/gameplay/AssetReader.h"
-#include "engine/core/Engine.h"
 #include "content/route/LevelRoute.h"
+#include "engine/core/Engine.h"
 
 namespace content {
 

@@ -1,5 +1,6 @@
 // Pickups and hazards of a level: cash, the military base with its turret and restricted
 // area's approach, and storms.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "content/gameplay/Looks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshBuilder.h"
 #include "game/world/AIMachineGun.h"
 #include "game/world/BulletHitting.h"
 #include "game/world/CashCollect.h"
@@ -26,22 +26,18 @@ using engine::GameObject;
 void buildCash(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec3 size = positiveSize(r, "size", {16.0f, 16.0f, 16.0f});
     addBox(go, size, glm::vec3(0.0f), true);
-    GameObject& coins = b.engine.createObject("Coins", &go);
-    addRenderer(coins, engine::meshes::cylinder(size.x * 0.3f, size.y * 0.15f, 16),
-                makeMaterial("Cash", {1.0f, 0.82f, 0.2f, 1.0f}, "metal"));
     auto& pickup = go.addComponent<game::CashCollect>();
-    pickup.cashObject = coins;
-    pickup.particles =
-        addEffect(b.engine, go, "Particles", "sparks", {1.0f, 0.85f, 0.3f, 1.0f}).gameObject();
+    pickup.cashObject = addCashLook(b.engine, go, std::min({size.x, size.y, size.z}) * 0.5f);
+    pickup.particles = addCelebrationEffect(b.engine, go);
 }
 
 // --- turret ----------------------------------------------------------------------------------
 // Keys: "fireRate" (volleys per second, default 2), "aim" (the offset from the plane the heads
-// aim at, [x, -y, z] as the turret's Xval, yval, zval; default [10, 10, 10]). The machine-gun
-// turret of a military base: a tower with four heads ("Head1" to "Head4") of two muzzles each
-// ("Muzzle1", "Muzzle2"). It fires while the plane is inside a restricted area (a volume tagged
-// "ResArea"); a level with such an area has a turret, shown from the start or brought by a
-// military trigger before the area.
+// aim at, [x, -y, z] as the turret's Xval, yval, zval; default [10, 10, 10]), "camp" (the
+// military camp around it, default true). The machine-gun turret of a military base: four
+// heads ("Head1" to "Head4") of two muzzles each ("Muzzle1", "Muzzle2"). It fires while the plane
+// is inside a restricted area (a volume tagged "ResArea"); a level with such an area has a turret,
+// shown from the start or brought by a military trigger before the area.
 void buildTurret(LevelBuild& b, const AssetReader& r, GameObject& go) {
     b.engine.assets().registerPrefab(std::string(kTurretBulletAsset), buildTurretBullet);
     auto& gun = go.addComponent<game::AIMachineGun>();
@@ -52,42 +48,23 @@ void buildTurret(LevelBuild& b, const AssetReader& r, GameObject& go) {
     gun.zval = static_cast<int>(aim.z);
     gun._projectile = std::string(kTurretBulletAsset);
 
-    constexpr float kTowerHeight = 14.0f;
-    const engine::MaterialRef steel =
-        makeMaterial("TurretSteel", {0.32f, 0.36f, 0.3f, 1.0f}, "metal");
-    GameObject& tower = b.engine.createObject("Tower", &go);
-    tower.transform().setLocalPosition({0.0f, kTowerHeight * 0.5f, 0.0f});
-    addRenderer(tower, engine::meshes::cylinder(3.0f, kTowerHeight, 10), steel);
-
-    const std::array<glm::vec3, 4> heads{{{3, 0, 3}, {-3, 0, 3}, {3, 0, -3}, {-3, 0, -3}}};
-    std::array<engine::Handle<GameObject> game::AIMachineGun::*, 4> headFields{
-        &game::AIMachineGun::head1, &game::AIMachineGun::head2, &game::AIMachineGun::head3,
-        &game::AIMachineGun::head4};
-    std::array<engine::Handle<GameObject> game::AIMachineGun::*, 8> muzzleFields{
-        &game::AIMachineGun::pos1, &game::AIMachineGun::pos2, &game::AIMachineGun::pos3,
-        &game::AIMachineGun::pos4, &game::AIMachineGun::pos5, &game::AIMachineGun::pos6,
-        &game::AIMachineGun::pos7, &game::AIMachineGun::pos8};
-    for (std::size_t h = 0; h < heads.size(); ++h) {
-        GameObject& head = b.engine.createObject("Head" + std::to_string(h + 1), &go);
-        head.transform().setLocalPosition(heads[h] + glm::vec3(0.0f, kTowerHeight + 1.0f, 0.0f));
-        addRenderer(head, engine::meshes::box({1.6f, 1.2f, 4.0f}), steel);
-        gun.*headFields[h] = head;
-        for (std::size_t m = 0; m < 2; ++m) {
-            GameObject& muzzle = b.engine.createObject("Muzzle" + std::to_string(m + 1), &head);
-            muzzle.transform().setLocalPosition({m == 0 ? -0.4f : 0.4f, 0.0f, 2.4f});
-            gun.*muzzleFields[h * 2 + m] = muzzle;
-        }
-    }
+    const TurretLook look = addTurretLook(b.engine, go);
+    if (r.flag("camp", true)) addMilitaryBaseLook(b.engine, go);
+    using Gun = game::AIMachineGun;
+    constexpr std::array<engine::Handle<GameObject> Gun::*, 4> heads{&Gun::head1, &Gun::head2,
+                                                                     &Gun::head3, &Gun::head4};
+    constexpr std::array<engine::Handle<GameObject> Gun::*, 8> muzzles{
+        &Gun::pos1, &Gun::pos2, &Gun::pos3, &Gun::pos4,
+        &Gun::pos5, &Gun::pos6, &Gun::pos7, &Gun::pos8};
+    for (std::size_t h = 0; h < heads.size(); ++h) gun.*heads[h] = *look.heads[h];
+    for (std::size_t m = 0; m < muzzles.size(); ++m) gun.*muzzles[m] = *look.muzzles[m];
 }
 
 // The turret's bullet: a small glowing round on a rigid body without gravity, whose trigger
 // hurts the plane's collector volume.
 GameObject& buildTurretBullet(engine::Engine& e, std::string_view) {
-    static const engine::MeshRef mesh = engine::meshes::sphere(0.5f, 6, 4);
-    static const engine::MaterialRef look =
-        makeMaterial("TurretBullet", {1.0f, 0.8f, 0.3f, 1.0f}, "plain");
     GameObject& shot = e.createObject("TurretBullet");
-    addRenderer(shot, mesh, look);
+    addBulletLook(e, shot);
     auto& body = shot.addComponent<engine::Rigidbody>();
     // The turret's push of 50000 for one physics step sends it at 200 m/s.
     body.setMass(5.0f);
@@ -128,16 +105,7 @@ void buildStorm(LevelBuild& b, const AssetReader& r, GameObject& go) {
     cloud.transform().setLocalPosition(cloudAt);
     addBox(cloud, cloudSize, glm::vec3(0.0f), true);
     cloud.addComponent<game::Stromshaker>();
-    const engine::MaterialRef dark =
-        makeMaterial("StormCloud", {0.22f, 0.24f, 0.3f, 0.35f}, "noise");
-    for (const glm::vec3 puff :
-         {glm::vec3(0, 40, 0), glm::vec3(-60, 25, 30), glm::vec3(55, 30, -20)}) {
-        GameObject& part = b.engine.createObject("Puff", &cloud);
-        part.transform().setLocalPosition(puff);
-        addRenderer(part, engine::meshes::sphere(cloudSize.y * 0.35f, 10, 8, true), dark);
-    }
-    auto& rain = addEffect(b.engine, cloud, "Rain", "rain", {0.7f, 0.75f, 0.85f, 0.6f}, true);
-    rain.boxSize = cloudSize;
+    addStormLook(b.engine, cloud, cloudSize);
     cloud.setActive(false);
 
     activator.addComponent<game::StromActivator>().strom = cloud;

@@ -7,7 +7,6 @@
 #include "content/gameplay/Looks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Components.h"
-#include "engine/render/MeshBuilder.h"
 #include "game/world/CarsMoveMent.h"
 #include "game/world/PassengerWalk.h"
 #include "game/world/PassengersRespawn.h"
@@ -30,14 +29,7 @@ void buildPassenger(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const bool turns = r.flag("turns", false);
     const glm::vec4 shirt = r.color("color", {0.2f, 0.45f, 0.85f, 1.0f});
 
-    GameObject& body = b.engine.createObject("Body", &go);
-    body.transform().setLocalPosition({0.0f, 0.7f, 0.0f});
-    addRenderer(body, engine::meshes::cylinder(0.25f, 1.4f, 8),
-                makeMaterial(go.name(), shirt, "plain"));
-    GameObject& head = b.engine.createObject("Head", &go);
-    head.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
-    addRenderer(head, engine::meshes::sphere(0.2f, 8, 6, true),
-                makeMaterial("Skin", {0.9f, 0.72f, 0.58f, 1.0f}));
+    addPassengerLook(b.engine, go, shirt);
 
     // A kinematic body, so that the ladder's volumes notice it.
     auto& rigid = go.addComponent<engine::Rigidbody>();
@@ -72,11 +64,7 @@ void buildPassenger(LevelBuild& b, const AssetReader& r, GameObject& go) {
 void buildLadder(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const float height = positiveNumber(r, "height", 4.0f);
     const float width = positiveNumber(r, "width", 2.0f);
-    GameObject& look = b.engine.createObject("Stairs", &go);
-    look.transform().setLocalPosition({0.0f, height * 0.5f, height * 0.5f});
-    look.transform().setLocalEulerAngles({-45.0f, 0.0f, 0.0f});
-    addRenderer(look, engine::meshes::box({width, 0.3f, height * 1.414f}),
-                makeMaterial("Stairs", {0.75f, 0.75f, 0.78f, 1.0f}, "metal"));
+    addLadderLook(b.engine, go, height, width);
 
     GameObject& steps = b.engine.createObject("Steps", &go);
     steps.setTag("Ladder");
@@ -100,13 +88,7 @@ void buildPassengerReset(LevelBuild&, const AssetReader&, GameObject& go) {
 void buildCar(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const float speed = r.number("speed", 0.3f);
     const glm::vec4 color = r.color("color", {0.8f, 0.2f, 0.2f, 1.0f});
-    GameObject& body = b.engine.createObject("Body", &go);
-    body.transform().setLocalPosition({0.0f, 0.7f, 0.0f});
-    addRenderer(body, engine::meshes::box({1.8f, 1.0f, 4.3f}), makeMaterial(go.name(), color));
-    GameObject& cabin = b.engine.createObject("Cabin", &go);
-    cabin.transform().setLocalPosition({0.0f, 1.5f, -0.3f});
-    addRenderer(cabin, engine::meshes::box({1.6f, 0.7f, 2.2f}),
-                makeMaterial("CarGlass", {0.3f, 0.4f, 0.5f, 1.0f}));
+    addCarLook(b.engine, go, color);
     go.addComponent<game::CarsMoveMent>().speed = speed;
 }
 
@@ -115,20 +97,7 @@ void buildCar(LevelBuild& b, const AssetReader& r, GameObject& go) {
 // object's +z axis every physics step.
 void buildWindmill(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const float height = positiveNumber(r, "height", 24.0f);
-    GameObject& mast = b.engine.createObject("Mast", &go);
-    mast.transform().setLocalPosition({0.0f, height * 0.5f, 0.0f});
-    addRenderer(mast, engine::meshes::cylinder(0.8f, height, 10),
-                makeMaterial("WindmillMast", {0.9f, 0.9f, 0.92f, 1.0f}));
-    GameObject& blades = b.engine.createObject("Blades", &go);
-    blades.transform().setLocalPosition({0.0f, height, 1.2f});
-    engine::MeshBuilder mesh;
-    for (const float angle : {0.0f, 120.0f, 240.0f}) {
-        const glm::quat turn = glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1));
-        mesh.setTransform(turn * glm::vec3(0.0f, height * 0.22f, 0.0f), turn);
-        mesh.box({1.0f, height * 0.44f, 0.15f});
-    }
-    addRenderer(blades, mesh.build("Blades"),
-                makeMaterial("WindmillBlades", {0.95f, 0.95f, 0.95f, 1.0f}));
+    GameObject& blades = addWindmillLook(b.engine, go, height);
     blades.addComponent<game::rotateFans>();
 }
 

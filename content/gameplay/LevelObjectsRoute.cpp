@@ -1,18 +1,15 @@
 // The route markers of a level: checkpoint rings, boost rings, the finish gate, and the spawn
 // markers that the respawn returns to.
-#include <fmt/format.h>
-
 #include "content/gameplay/LevelObjectKinds.h"
 #include "content/gameplay/Looks.h"
-#include "engine/render/MeshBuilder.h"
 #include "game/world/BoosterChecked.h"
 #include "game/world/CheckBooster.h"
 #include "game/world/CheckMe.h"
+#include "game/world/MovingArrow.h"
 #include "game/world/checkpoint.h"
 #include "game/world/enterCheckPoint.h"
 #include "game/world/levelFinish.h"
 #include "game/world/rotateCheckPoint.h"
-#include "game/world/texturesoffset.h"
 
 namespace content {
 
@@ -29,14 +26,6 @@ void addToRoute(LevelBuild& b, GameObject& go, float radius, bool counted) {
     if (counted) b.route->checkpoints.emplace_back(go);
 }
 
-// A ring's look: child "Ring", spun about the route's axis.
-void addRing(LevelBuild& b, GameObject& go, float radius, glm::vec4 color) {
-    GameObject& ring = b.engine.createObject("Ring", &go);
-    addRenderer(ring, engine::meshes::torus(radius, radius * 0.06f, 40, 10),
-                makeMaterial(go.name(), color, "stripes", color * 0.7f));
-    ring.addComponent<game::rotateCheckPoint>();
-}
-
 }  // namespace
 
 // --- checkpoint ------------------------------------------------------------------------------
@@ -50,9 +39,9 @@ void buildCheckpoint(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const float radius = positiveNumber(r, "radius", 30.0f);
     const glm::vec4 color = r.color("color", {1.0f, 0.75f, 0.1f, 1.0f});
     addBox(go, {radius * 2.0f, radius * 2.0f, kRingDepth}, glm::vec3(0.0f), true);
-    addRing(b, go, radius, color);
+    addCheckpointRingLook(b.engine, go, radius, color).addComponent<game::rotateCheckPoint>();
     auto& counter = go.addComponent<game::enterCheckPoint>();
-    counter.particles = addEffect(b.engine, go, "Particles", "sparks", color).gameObject();
+    counter.particles = addCelebrationEffect(b.engine, go, color);
     go.addComponent<game::checkpoint>();
     if (r.has("next")) {
         auto& link = go.addComponent<game::CheckMe>();
@@ -63,21 +52,19 @@ void buildCheckpoint(LevelBuild& b, const AssetReader& r, GameObject& go) {
 }
 
 // --- boostring -------------------------------------------------------------------------------
-// Keys: "radius" (default 25), "color", "next" (optional: the marker shown when this ring is
-// flown through; this one goes 2.5 s later). A boost ring, tagged "Booster": the plane's flight
-// model boosts when it enters, and the ring plays its effect child "BoostEffect" for 2 s and
-// then goes. Boost rings join the route in file order, between the checkpoints.
+// Keys: "radius" (default 25), "next" (optional: the marker shown when this ring is flown
+// through; this one goes 2.5 s later). A boost ring, tagged "Booster": the plane's flight model
+// boosts when it enters, and the ring plays its effect child "BoostEffect" for 2 s and then
+// goes. Boost rings join the route in file order, among the checkpoints.
 void buildBoostRing(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const float radius = positiveNumber(r, "radius", 25.0f);
-    const glm::vec4 color = r.color("color", {0.3f, 0.75f, 1.0f, 1.0f});
     addBox(go, {radius * 2.0f, radius * 2.0f, kRingDepth}, glm::vec3(0.0f), true);
-    addRing(b, go, radius, color);
-    GameObject& arrows = b.engine.createObject("Arrows", &go);
-    addRenderer(arrows, engine::meshes::quad({radius * 1.4f, radius * 1.4f}, true),
-                makeMaterial(go.name() + "Arrows", {color.r, color.g, color.b, 0.35f}, "arrow"));
-    arrows.addComponent<game::texturesoffset>();
+    const BoostRingLook look = addBoostRingLook(b.engine, go, radius);
+    look.ring->addComponent<game::rotateCheckPoint>();
+    look.arrows->addComponent<game::MovingArrow>();
     auto& effect = go.addComponent<game::BoosterChecked>();
-    effect.boostedParticle = addEffect(b.engine, go, "BoostEffect", "sparks", color).gameObject();
+    effect.boostedParticle =
+        addCelebrationEffect(b.engine, go, {0.4f, 0.8f, 1.0f, 1.0f}, "BoostEffect");
     effect.Booster = go;
     if (r.has("next")) {
         auto& link = go.addComponent<game::CheckBooster>();
@@ -94,16 +81,7 @@ void buildBoostRing(LevelBuild& b, const AssetReader& r, GameObject& go) {
 void buildFinish(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec3 size = positiveSize(r, "size", {120.0f, 80.0f, 20.0f});
     const glm::vec4 color = r.color("color", {0.9f, 0.15f, 0.15f, 1.0f});
-    const engine::MaterialRef banner = makeMaterial("Finish", color, "checker", {1, 1, 1, 1});
-    for (const float side : {-1.0f, 1.0f}) {
-        GameObject& pylon = b.engine.createObject(side < 0 ? "PylonLeft" : "PylonRight", &go);
-        pylon.transform().setLocalPosition({side * size.x * 0.5f, 0.0f, 0.0f});
-        addRenderer(pylon, engine::meshes::cylinder(2.0f, size.y, 12), banner);
-    }
-    GameObject& top = b.engine.createObject("Banner", &go);
-    top.transform().setLocalPosition({0.0f, size.y * 0.5f, 0.0f});
-    addRenderer(top, engine::meshes::box({size.x, 6.0f, 1.0f}), banner);
-
+    addFinishGateLook(b.engine, go, size, color);
     GameObject& gate = b.engine.createObject("Gate", &go);
     addBox(gate, size, glm::vec3(0.0f), true);
     gate.addComponent<game::levelFinish>().cmpltImg = gate;

@@ -157,7 +157,13 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     wreck.transform().setLocalScale({1.0f, 0.8f, 0.96f});
     addShape(e, wreck, "Body", paint, materials.charred);
     addShape(e, wreck, "Frame", trim, materials.charred);
-    addEffect(e, wreck, "Smoke", "smoke", {0.2f, 0.2f, 0.2f, 1.0f}, true);
+    engine::ParticleSystem& smoke = addEffect(e, wreck, "Smoke", "smoke", {0.2f, 0.2f, 0.2f, 0.8f}, true);
+    smoke.boxSize = {f.span * 0.2f, 0.5f, f.length * 0.3f};
+    smoke.startSize = 3.0f;
+    smoke.startSpeed = 3.0f;
+    smoke.startLifetime = 4.0f;
+    smoke.emissionRate = 18.0f;
+    smoke.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // rising
     wreck.setActive(false);
     GameObject& body = e.createObject("Model", &plane);
     addShape(e, body, "Body", paint, materials.paint);
@@ -165,12 +171,12 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     addShape(e, body, "Glass", model.glass.build(spec.name + " Glass"), materials.glass);
     addShape(e, body, "Lights", model.lights.build(spec.name + " Lights"), materials.lights);
 
-    // The collision shapes: the fuselage, the lifting surface (the wing, or a rotor's disc), the
-    // tail surfaces.
+    // The collision shapes: the fuselage, the lifting surface (the wing, or a plank across a
+    // rotor's disc), the tail plane (on top of the fin of a T-tail).
     collider(e, plane, "Fuselage", {0.0f, f.bodyY, 0.0f}, {f.radius * 2.0f, f.radius * 2.0f, f.length});
     collider(e, plane, "Wing", {0.0f, model.liftY > 0.0f ? model.liftY : f.wingY, f.wingZ},
              {f.span, 0.18f, f.chord});
-    collider(e, plane, "Tail", {0.0f, f.bodyY + f.radius * 0.2f, f.tailZ},
+    collider(e, plane, "Tail", {0.0f, model.tailY > 0.0f ? model.tailY : f.bodyY + f.radius * 0.2f, f.tailZ},
              {f.span * 0.36f, 0.12f, f.chord * 0.7f});
 
     GameObject& gear = e.createObject("Gear", &plane);
@@ -197,18 +203,35 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     for (std::size_t i = 0; i < model.fans.size() && i < flight.fans.size(); ++i)
         flight.fans[i] = addFan(e, plane, model.fans[i], materials);
 
+    // The effects, sized to the plane and emitted from a small volume at their place.
     const glm::vec4 flame{1.0f, 0.45f, 0.1f, 1.0f};
-    flight.burnParticles[0] = addEffect(e, plane, "Fire0", "fire", flame).gameObject();
-    flight.burnParticles[1] = addEffect(e, plane, "Fire1", "fire", flame).gameObject();
-    flight.burnParticles[0]->transform().setLocalPosition(model.fires[0]);
-    flight.burnParticles[1]->transform().setLocalPosition(model.fires[1]);
-    GameObject& trail =
-        addEffect(e, plane, "Trail", "smoke", {1.0f, 1.0f, 1.0f, 0.6f}, true).gameObject();
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::ParticleSystem& fire = addEffect(e, plane, i == 0 ? "Fire0" : "Fire1", "fire", flame);
+        fire.boxSize = glm::vec3(0.5f);
+        fire.startSize = 1.1f;
+        fire.startSpeed = 2.0f;
+        fire.startLifetime = 0.9f;
+        fire.emissionRate = 45.0f;
+        fire.transform().setLocalPosition(model.fires[i]);
+        flight.burnParticles[i] = fire.gameObject();
+    }
+    engine::ParticleSystem& trail = addEffect(e, plane, "Trail", "smoke", {1.0f, 1.0f, 1.0f, 0.16f}, true);
+    trail.boxSize = glm::vec3(0.2f);
+    trail.startSize = 0.35f;
+    trail.startSpeed = 0.3f;
+    trail.startLifetime = 1.2f;
+    trail.emissionRate = 16.0f;
     trail.transform().setLocalPosition(model.trail);
-    flight.trials = trail;
-    flight.boostEffect =
-        addEffect(e, plane, "BoostEffect", "fire", {0.4f, 0.7f, 1.0f, 1.0f}).gameObject();
-    flight.boostEffect->transform().setLocalPosition(model.trail);
+    flight.trials = trail.gameObject();
+    engine::ParticleSystem& boost = addEffect(e, plane, "BoostEffect", "jet", {0.4f, 0.7f, 1.0f, 1.0f});
+    boost.boxSize = glm::vec3(0.3f);
+    boost.startSize = 1.2f;
+    boost.startSpeed = 14.0f;
+    boost.startLifetime = 0.35f;
+    boost.emissionRate = 90.0f;
+    boost.transform().setLocalPosition(model.trail);
+    boost.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});  // blown back behind the plane
+    flight.boostEffect = boost.gameObject();
 
     auto& rigid = plane.addComponent<engine::Rigidbody>();
     rigid.setMass(spec.mass);

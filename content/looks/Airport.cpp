@@ -30,18 +30,18 @@ struct EnvironmentPaint {
 };
 
 constexpr EnvironmentPaint kPaints[] = {
-    {"Desert", {0.86f, 0.74f, 0.55f, 1}, {0.28f, 0.38f, 0.48f, 1}, {0.76f, 0.63f, 0.46f, 1},
-     {0.6f, 0.48f, 0.34f, 1}, {0.72f, 0.42f, 0.3f, 1}, {0.6f, 0.34f, 0.24f, 1},
-     {0.8f, 0.73f, 0.6f, 1}, {0.62f, 0.55f, 0.44f, 1}, {0.92f, 0.84f, 0.68f, 1}},
-    {"Green", {0.9f, 0.9f, 0.88f, 1}, {0.24f, 0.36f, 0.5f, 1}, {0.36f, 0.5f, 0.4f, 1},
-     {0.26f, 0.38f, 0.3f, 1}, {0.36f, 0.38f, 0.42f, 1}, {0.28f, 0.3f, 0.33f, 1},
-     {0.63f, 0.63f, 0.61f, 1}, {0.45f, 0.45f, 0.44f, 1}, {0.93f, 0.93f, 0.91f, 1}},
-    {"City", {0.5f, 0.6f, 0.7f, 1}, {0.16f, 0.26f, 0.4f, 1}, {0.52f, 0.56f, 0.62f, 1},
-     {0.4f, 0.44f, 0.5f, 1}, {0.3f, 0.32f, 0.36f, 1}, {0.24f, 0.25f, 0.28f, 1},
-     {0.5f, 0.5f, 0.52f, 1}, {0.36f, 0.36f, 0.38f, 1}, {0.76f, 0.79f, 0.84f, 1}},
-    {"Snow", {0.86f, 0.86f, 0.9f, 1}, {0.22f, 0.32f, 0.45f, 1}, {0.7f, 0.2f, 0.16f, 1},
-     {0.55f, 0.15f, 0.12f, 1}, {0.95f, 0.96f, 1.0f, 1}, {0.82f, 0.85f, 0.9f, 1},
-     {0.74f, 0.76f, 0.8f, 1}, {0.92f, 0.94f, 0.98f, 1}, {0.96f, 0.96f, 0.98f, 1}},
+    {"Desert", {0.84f, 0.72f, 0.54f, 1}, {0.3f, 0.36f, 0.42f, 1}, {0.78f, 0.66f, 0.5f, 1},
+     {0.62f, 0.5f, 0.36f, 1}, {0.7f, 0.44f, 0.32f, 1}, {0.58f, 0.36f, 0.26f, 1},
+     {0.66f, 0.6f, 0.5f, 1}, {0.56f, 0.5f, 0.42f, 1}, {0.9f, 0.82f, 0.66f, 1}},
+    {"Green", {0.88f, 0.88f, 0.86f, 1}, {0.3f, 0.4f, 0.5f, 1}, {0.66f, 0.7f, 0.74f, 1},
+     {0.5f, 0.54f, 0.58f, 1}, {0.55f, 0.57f, 0.6f, 1}, {0.45f, 0.47f, 0.5f, 1},
+     {0.5f, 0.5f, 0.49f, 1}, {0.41f, 0.41f, 0.4f, 1}, {0.92f, 0.92f, 0.9f, 1}},
+    {"City", {0.62f, 0.66f, 0.72f, 1}, {0.22f, 0.3f, 0.42f, 1}, {0.56f, 0.6f, 0.66f, 1},
+     {0.44f, 0.48f, 0.54f, 1}, {0.4f, 0.42f, 0.46f, 1}, {0.32f, 0.34f, 0.37f, 1},
+     {0.42f, 0.42f, 0.44f, 1}, {0.34f, 0.34f, 0.36f, 1}, {0.78f, 0.8f, 0.84f, 1}},
+    {"Snow", {0.86f, 0.86f, 0.9f, 1}, {0.26f, 0.34f, 0.46f, 1}, {0.72f, 0.22f, 0.17f, 1},
+     {0.56f, 0.16f, 0.13f, 1}, {0.95f, 0.96f, 1.0f, 1}, {0.84f, 0.87f, 0.92f, 1},
+     {0.62f, 0.65f, 0.7f, 1}, {0.84f, 0.87f, 0.93f, 1}, {0.96f, 0.96f, 0.98f, 1}},
 };
 
 std::vector<engine::TextureRef> airportTextures(const EnvironmentPaint& p) {
@@ -97,7 +97,7 @@ void buildTerminal(engine::Engine& e, GameObject& airport, const engine::Materia
     const glm::vec3 size{34.0f, 14.0f, 110.0f};
     solid(terminal, size, {0.0f, size.y * 0.5f, 0.0f});
     engine::MeshBuilder walls;
-    looks::tiledBox(walls, size, {12.0f, 14.0f}, {0.0f, size.y * 0.5f, 0.0f}, looks::kSides);
+    looks::tiledBox(walls, size, {12.0f, 28.0f}, {0.0f, size.y * 0.5f, 0.0f}, looks::kSides);
     addShape(e, terminal, "Walls", walls.build("TerminalWalls"), facade);
     // A glass curtain wall along the apron side, an overhanging roof with its plant.
     engine::MeshBuilder glass;
@@ -245,9 +245,10 @@ void buildServices(engine::Engine& e, GameObject& airport) {
              looks::shared("LampPost", [] { return makeMaterial("LampPost", {0.45f, 0.46f, 0.48f, 1.0f}); }));
     addShape(e, airport, "Lamps", heads.build("Lamps"), makeGlowMaterial("ApronLamps", {1.0f, 0.92f, 0.7f, 1.0f}, 1.0f));
     GameObject& park = e.createObject("CarPark", &airport);
-    addShape(e, park, "Lot", pavement({40.0f, 90.0f}, 10.0f),
+    addShape(e, park, "Lot", pavement({40.0f, 90.0f}, 90.0f),
              looks::shared("CarPark", [] {
-                 auto m = makeMaterial("CarPark", {0.3f, 0.3f, 0.32f, 1.0f}, "stripes", {0.85f, 0.85f, 0.85f, 1.0f});
+                 auto m = makeMaterial("CarPark", {0.3f, 0.3f, 0.32f, 1.0f}, "concrete", {0.8f, 0.8f, 0.78f, 1.0f});
+                 m->mainTextureScale = {2.0f, 2.0f};
                  return m;
              }),
              {255.0f, 0.02f, -200.0f});

@@ -68,10 +68,10 @@ BoostRingLook addBoostRingLook(engine::Engine& e, GameObject& go, float radius) 
     // main texture offset moves the chevrons through the ring.
     engine::MeshBuilder tunnel;
     tunnel.setTransform(glm::vec3(0.0f), looks::alongZ())
-        .cylinder(radius * 0.92f, radius * 0.92f, radius * 0.9f, 24, false, false);
+        .cylinder(radius * 0.94f, radius * 0.94f, radius * 0.5f, 24, false, false);
     engine::MeshRef mesh = tunnel.build("BoostArrows");
-    for (glm::vec2& uv : mesh->uvs) uv = {(1.0f - uv.y) * 2.0f, uv.x * 10.0f};
-    auto arrows = makeClearMaterial("BoostArrows", {0.45f, 0.85f, 1.0f, 0.8f}, "arrow",
+    for (glm::vec2& uv : mesh->uvs) uv = {1.0f - uv.y, uv.x * 6.0f};
+    auto arrows = makeClearMaterial("BoostArrows", {0.45f, 0.85f, 1.0f, 0.45f}, "arrow",
                                     {0.2f, 0.5f, 1.0f, 0.0f}, true);
     look.arrows = &addShape(e, go, "Arrows", std::move(mesh), std::move(arrows));
     return look;

@@ -185,8 +185,8 @@ void tiledBox(engine::MeshBuilder& b, glm::vec3 size, glm::vec2 tile, glm::vec3 
         if (!(faces & kind)) continue;
         const glm::vec3 mid = centre + f.normal * glm::abs(glm::dot(h, f.normal));
         const glm::vec3 r = f.right * (f.width * 0.5f), u = f.up * (f.height * 0.5f);
-        const glm::vec2 tiles(std::max(1.0f, std::round(f.width / tile.x)),
-                              std::max(1.0f, std::round(f.height / tile.y)));
+        // Whole tiles across a face (a facade's columns fit it), any part of one up it.
+        const glm::vec2 tiles(std::max(1.0f, std::round(f.width / tile.x)), f.height / tile.y);
         const glm::vec3 p0 = mid - r - u, p1 = mid + r - u, p2 = mid + r + u, p3 = mid - r + u;
         // The builder's facets face along cross(b - a, c - a): here cross(up, right), outwards.
         b.addFacet(p0, p2, p1, {0, 0}, tiles, {tiles.x, 0});

@@ -364,6 +364,7 @@ void cargo(const PlaneFrame& f, PlaneModel& m) {
     const float finTop = by + 0.9f * r + 3.2f * r;
     tailFin(m.paint, kAccent, {0.0f, by + 0.9f * r, d.tz + d.c * 0.65f}, d.c * 0.95f, 3.2f * r, d.c * 0.6f, d.c * 0.6f, 0.1f);
     wings(m.paint, kMain, 0.0f, finTop, d.tz + d.c * 0.1f, d.S * 0.18f, d.c * 0.55f, d.c * 0.35f, d.c * 0.2f, 0.0f, d.c * 0.06f);
+    m.tailY = finTop;
     canopy(m, {0.0f, by + 0.55f * r, 0.42f * L}, {1.6f * r, 0.75f * r, 0.09f * L});
     windows(m, by + 0.3f * r, 0.1f * L, 0.3f * L, 1.16f * r, 3, 0.3f * r);
     navLights(m, {d.S * 0.5f, d.wy + 0.12f, d.wz - d.c * 0.1f}, {0.0f, finTop + 0.1f, d.tz - d.c * 0.1f});
@@ -431,6 +432,7 @@ void regionalJet(const PlaneFrame& f, PlaneModel& m) {
     const float finTop = by + 0.6f * r + 3.0f * r;
     tailFin(m.paint, kAccent, {0.0f, by + 0.6f * r, d.tz + d.c * 0.6f}, d.c * 1.0f, 3.0f * r, d.c * 0.6f, d.c * 0.75f, 0.08f);
     wings(m.paint, kMain, 0.0f, finTop, d.tz - d.c * 0.1f, d.S * 0.17f, d.c * 0.6f, d.c * 0.35f, d.c * 0.35f, 0.0f, d.c * 0.06f);
+    m.tailY = finTop;
     navLights(m, {d.S * 0.5f, d.wy - d.S * 0.012f, d.wz + d.c * 0.6f - d.c * 0.6f}, {0.0f, finTop + 0.1f, d.tz - d.c * 0.3f});
     m.gear = Gear::Retractable;
     const float podBack = d.wz + d.c * 0.45f - 0.65f * d.c;
@@ -491,7 +493,7 @@ void alienJet(const PlaneFrame& f, PlaneModel& m) {
     m.paint.in(kAccent).setTransform({0.0f, hullY, -0.45f * L}, alongZ()).cylinder(0.85f * r, 0.95f * r, 0.08f * L, 12, false, true);
     navLights(m, {d.S * 0.5f, hullY + d.S * 0.03f, d.nose - 0.72f * L}, {0.0f, hullY + 1.3f * r, -0.2f * L});
     m.gear = Gear::None;
-    m.glow = 0.55f;
+    m.glow = 0.4f;
     m.fans.push_back({"Core", {0.0f, hullY, -0.47f * L}, facingBack(), 0.85f * r, FanMount::AlienCore, 3});
     m.fires = {glm::vec3(0.0f, hullY, -0.4f * L), glm::vec3(d.S * 0.3f, hullY, -0.2f * L)};
     m.trail = {0.0f, hullY, -0.52f * L};

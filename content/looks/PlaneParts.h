@@ -69,6 +69,7 @@ struct PlaneModel {
     glm::vec3 trail{0.0f};             // the smoke trail and the boost flame, at the tail
     float glow = 0.0f;                 // how much the paint glows (the alien craft)
     float liftY = 0.0f;  // the lifting surface's height when it is not the wing (a rotor)
+    float tailY = 0.0f;  // the tail plane's height when it sits high (on top of a T-tail)
 };
 
 // --- parts -------------------------------------------------------------------------------------

@@ -42,13 +42,13 @@ struct GroundTone {
 
 GroundTone toneFor(const std::string& pattern, glm::vec4 color, glm::vec4 second) {
     if (pattern == "sand")
-        return {shade(color, 1.06f), shade(second, 0.88f), 1.2f, 0.02f, 0.12f,
+        return {shade(color, 0.9f), shade(second, 0.72f), 1.2f, 0.02f, 0.12f,
                 glm::normalize(glm::vec3(0.0f, 0.0f, -1.0f))};
     if (pattern == "snow")
         return {color, glm::vec4(0.38f, 0.4f, 0.47f, 1.0f), 2.6f, 0.28f, 0.08f};
     if (pattern == "rock") return {color, shade(second, 0.8f), 1.6f, 0.05f, 0.2f};
     // Grass, dirt and the rest: light meadows, darker banks.
-    return {shade(color, 1.05f), shade(second, 0.8f), 2.2f, 0.04f, 0.22f};
+    return {shade(color, 0.88f), shade(second, 0.66f), 2.2f, 0.04f, 0.22f};
 }
 
 }  // namespace
@@ -141,7 +141,18 @@ GameObject& addBuildingLook(engine::Engine& e, GameObject& go, glm::vec3 size, g
     });
     GameObject& shape = addShape(e, go, "Shape", walls.build("Walls"), facade);
 
-    // The roof: a parapet, plant rooms, and on towers a crown and an antenna.
+    // Houses and barns (timber or brick, low) get a gable roof; the rest a flat roof with a
+    // parapet and plant rooms, and towers a crown and an antenna.
+    if ((pattern == "planks" || pattern == "bricks") && size.y < 15.0f) {
+        engine::MeshBuilder gable;
+        const float rise = size.x * 0.38f;
+        gable.setTransform({0.0f, size.y + rise * 0.5f, 0.0f}).taperedBox({size.x + 1.2f, rise, size.z + 1.2f}, {0.02f, 1.0f});
+        auto tiles = shared("GableRoof", [] {
+            return makeMaterial("GableRoof", {0.3f, 0.28f, 0.28f, 1.0f}, "stripes", {0.26f, 0.24f, 0.24f, 1.0f});
+        });
+        addShape(e, go, "Roof", gable.build("Roof"), tiles);
+        return shape;
+    }
     engine::MeshBuilder roof;
     const float top = size.y;
     const float rim = std::min(size.x, size.z) * 0.04f + 0.4f;

@@ -117,6 +117,8 @@ class AeroplaneController : public engine::Script<AeroplaneController> {
     void allowdestroy();       // arms the destruction of a plane whose second engine burns
     // Engine power from the race slider's value times `factor`.
     void raceSliderPower(float factor);
+    // No spin and a high angular drag, asked for with a respawn.
+    void steadyForRespawn();
 
     // The steps of Move, in the order it runs them.
     void ClampInputs();

@@ -38,7 +38,8 @@ constexpr float kSecondBurnSeconds = 8.0f;
 constexpr float kDestroyArmedSeconds = 10.0f;
 constexpr float kDestroyArmedInAreaSeconds = 6.0f;
 
-// Angular drag that steadies the plane on a respawn from the boundary or the restricted area.
+// Angular drag that steadies the plane until a respawn from the boundary or the restricted area
+// puts it back.
 constexpr float kRespawnAngularDrag = 5.0f;
 
 // The race slider's power while inside a restricted area: doubled for the hangar's first twelve
@@ -50,14 +51,22 @@ float restrictedAreaFactor(int plane) {
 // The race slider's power on leaving a restricted area, by plane index.
 float planeFactor(int plane) {
     switch (plane) {
-        case 0: return 7.0f;
-        case 1: return 9.0f;
-        case 2: return 11.0f;
-        case 3: return 10.0f;
-        case 4: return 12.0f;
-        case 5: return 14.0f;
-        case 6: return 16.0f;
-        default: return plane >= 7 && plane <= 11 ? 18.0f : 1.0f;
+        case 0:
+            return 7.0f;
+        case 1:
+            return 9.0f;
+        case 2:
+            return 11.0f;
+        case 3:
+            return 10.0f;
+        case 4:
+            return 12.0f;
+        case 5:
+            return 14.0f;
+        case 6:
+            return 16.0f;
+        default:
+            return plane >= 7 && plane <= 11 ? 18.0f : 1.0f;
     }
 }
 
@@ -78,8 +87,8 @@ void tutorialStop(std::string_view tag, float timeScale,
                   std::initializer_list<std::pair<std::string_view, bool>> hints,
                   engine::GameObject& volume, std::string_view doneKey = {}) {
     if (!OptionalPartners::find(partners::kTutorialOverlay))
-        throw engine::EngineError(fmt::format(
-            "the \"{}\" volume '{}' needs the tutorial overlay", tag, volume.path()));
+        throw engine::EngineError(
+            fmt::format("the \"{}\" volume '{}' needs the tutorial overlay", tag, volume.path()));
     engine::Time::setTimeScale(timeScale);
     for (const auto& [field, active] : hints)
         OptionalPartners::setObjectActive(partners::kTutorialOverlay, field, active);
@@ -98,6 +107,12 @@ void AeroplaneController::inspectHazards(engine::Inspector<AeroplaneController>&
         .op("allowdestroy", &A::allowdestroy);
 }
 
+void AeroplaneController::steadyForRespawn() {
+    engine::Rigidbody& body = *engine::Handle<engine::Rigidbody>(getComponent<engine::Rigidbody>());
+    body.setAngularVelocity(glm::vec3(0.0f));
+    body.setAngularDrag(kRespawnAngularDrag);
+}
+
 void AeroplaneController::raceSliderPower(float factor) {
     m_MaxEnginePower = gameManager::instance->raceSlider->value() * factor;
 }
@@ -106,7 +121,6 @@ void AeroplaneController::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& volume = other.gameObject();
     const std::string& tag = volume.tag();
     gameManager& level = *gameManager::instance;
-    engine::Rigidbody& body = *getComponent<engine::Rigidbody>();
 
     if (tag == "ResArea") {
         AIMachineGun::instance->Fire = true;
@@ -131,8 +145,7 @@ void AeroplaneController::onTriggerEnter(engine::Collider& other) {
     if (tag == "boundry") {
         playClip(&soundManager::boundarySound);
         respawnPosition = true;
-        body.setAngularVelocity(glm::vec3(0.0f));
-        body.setAngularDrag(kRespawnAngularDrag);
+        steadyForRespawn();
     }
     if (tag == "moveup") Prefs::setString("move", "up");
     if (tag == "movedown") Prefs::setString("move", "down");
@@ -158,14 +171,16 @@ void AeroplaneController::onTriggerEnter(engine::Collider& other) {
     if (tag == "movedownt")
         tutorialStop(tag, 1.0f, {{"rightBtn2", false}, {"downBtn2", true}}, volume);
     if (tag == "movedown1")
-        tutorialStop(tag, 0.0f,
-                     {{"tutorialLvl1", true}, {"finger", false}, {"upBtn", false}, {"downBtn", true}},
-                     volume);
+        tutorialStop(
+            tag, 0.0f,
+            {{"tutorialLvl1", true}, {"finger", false}, {"upBtn", false}, {"downBtn", true}},
+            volume);
     if (tag == "boost") tutorialStop(tag, 0.0f, {{"tutorialLvl3", true}}, volume, "Level3Tutorial");
     if (tag == "tutorialpoint")
-        tutorialStop(tag, 0.0f,
-                     {{"tutorialLvl1", true}, {"raceSlider", false}, {"upBtn", true}, {"finger", true}},
-                     volume);
+        tutorialStop(
+            tag, 0.0f,
+            {{"tutorialLvl1", true}, {"raceSlider", false}, {"upBtn", true}, {"finger", true}},
+            volume);
 }
 
 void AeroplaneController::onTriggerStay(engine::Collider& other) {
@@ -178,9 +193,7 @@ void AeroplaneController::onTriggerStay(engine::Collider& other) {
         burnParticles[1]->setActive(true);
         level.AllowCutBurn1 = true;
         respawnPosition = true;
-        engine::Rigidbody& body = *getComponent<engine::Rigidbody>();
-        body.setAngularVelocity(glm::vec3(0.0f));
-        body.setAngularDrag(kRespawnAngularDrag);
+        steadyForRespawn();
         invoke("allowdestroy", kDestroyArmedInAreaSeconds);
     }
     if (level.currentDamage < kInsideFireBelow) burnEngine1();

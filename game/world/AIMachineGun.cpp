@@ -61,9 +61,8 @@ void AIMachineGun::update() {
     dist = glm::distance(transform().position(), plane);
     if (!Fire) return;
 
-    const glm::vec3 aim =
-        plane + glm::vec3(static_cast<float>(Xval), -static_cast<float>(yval),
-                          static_cast<float>(zval));
+    const glm::vec3 aim = plane + glm::vec3(static_cast<float>(Xval), -static_cast<float>(yval),
+                                            static_cast<float>(zval));
     for (const Barrel& barrel : kBarrels) (this->*barrel.head)->transform().lookAt(aim);
 
     const float now = engine::Time::time();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Components.h"
 #include "engine/time/Time.h"
+#include "game/world/SiblingParts.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void AnimatedUVs::inspect(engine::Inspector<AnimatedUVs>& t) {
 void AnimatedUVs::update() {
     offsetx += engine::Time::deltaTime() * speedx;
     offsety += engine::Time::deltaTime() * speedY;
-    getComponent<engine::MeshRenderer>()->material()->mainTextureOffset = {offsetx, offsety};
+    firstMaterial(*this).mainTextureOffset = {offsetx, offsety};
 }
 
 }  // namespace game

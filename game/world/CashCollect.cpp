@@ -4,6 +4,7 @@
 #include "game/audio/soundManager.h"
 #include "game/gameplay/Payouts.h"
 #include "game/gameplay/gameManager.h"
+#include "game/world/SiblingParts.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void CashCollect::onTriggerEnter(engine::Collider&) {
     payCoins(kCoins);
     // Out of the physics world at once: the other colliders entering in the same step hear
     // nothing more, so the pickup pays once.
-    getComponent<engine::BoxCollider>()->setEnabled(false);
+    sibling<engine::BoxCollider>(*this).setEnabled(false);
     startRoutine(showBonus());
 }
 

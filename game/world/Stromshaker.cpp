@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
+#include "game/world/SiblingParts.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void Stromshaker::inspect(engine::Inspector<Stromshaker>&) {}
 
 void Stromshaker::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag("checkCollector"))
-        getComponent<engine::BoxCollider>()->setEnabled(false);
+        sibling<engine::BoxCollider>(*this).setEnabled(false);
     gameManager& level = *gameManager::instance;
     level.StartShaking();
     const auto plane = static_cast<std::size_t>(my_SaveData::Instance().finalPlayer());

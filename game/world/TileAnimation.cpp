@@ -4,6 +4,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "game/world/SiblingParts.h"
 
 namespace game {
 
@@ -23,13 +24,9 @@ void TileAnimation::inspect(engine::Inspector<TileAnimation>& t) {
         .field("frame", &A::frame);
 }
 
-engine::MaterialRef TileAnimation::material() const {
-    return getComponent<engine::MeshRenderer>()->material();
-}
-
 void TileAnimation::awake() {
     const glm::vec2 tile(1.0f / static_cast<float>(xFrames), 1.0f / static_cast<float>(yFrames));
-    engine::Material& m = *material();
+    engine::Material& m = firstMaterial(*this);
     if (useURPProps) {
         m.setVector(kTilingOffset, {tile.x, tile.y, 1.0f, 1.0f});
     } else {
@@ -46,7 +43,7 @@ void TileAnimation::update() {
     const int row = frame / xFrames;
     const glm::vec2 offset(static_cast<float>(column) / static_cast<float>(xFrames),
                            1.0f - static_cast<float>(row + 1) / static_cast<float>(yFrames));
-    engine::Material& m = *material();
+    engine::Material& m = firstMaterial(*this);
     if (useURPProps) {
         m.setVector(kTilingOffset, {1.0f / static_cast<float>(xFrames),
                                     1.0f / static_cast<float>(yFrames), offset.x, offset.y});

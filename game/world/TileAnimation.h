@@ -29,9 +29,6 @@ class TileAnimation : public engine::Script<TileAnimation> {
 
     void awake() override;
     void update() override;
-
-  private:
-    engine::MaterialRef material() const;
 };
 
 }  // namespace game

@@ -10,7 +10,8 @@ void checkPlane::inspect(engine::Inspector<checkPlane>& t) {
 
 void checkPlane::start() {
     const my_SaveData& save = my_SaveData::Instance();
-    const bool fixedPlane = save.ModeID() == 1 && (save.CurrentLevel == 5 || save.CurrentLevel == 12);
+    const bool fixedPlane =
+        save.ModeID() == 1 && (save.CurrentLevel == 5 || save.CurrentLevel == 12);
     const std::size_t kept = static_cast<std::size_t>(fixedPlane ? 0 : save.finalPlayer());
     planes.at(kept)->setActive(true);
     for (std::size_t i = 0; i < planes.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "engine/render/Components.h"
 #include "engine/time/Time.h"
+#include "game/world/SiblingParts.h"
 
 namespace game {
 
@@ -10,8 +11,7 @@ void texturesoffset::inspect(engine::Inspector<texturesoffset>& t) {
 }
 
 void texturesoffset::update() {
-    getComponent<engine::MeshRenderer>()->material()->mainTextureOffset = {
-        engine::Time::time() * scrollSpeed, 0.0f};
+    firstMaterial(*this).mainTextureOffset = {engine::Time::time() * scrollSpeed, 0.0f};
 }
 
 }  // namespace game

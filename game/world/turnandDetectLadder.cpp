@@ -7,7 +7,8 @@ constexpr float kTurnHeading = 90.0f;
 }  // namespace
 
 void turnandDetectLadder::inspect(engine::Inspector<turnandDetectLadder>& t) {
-    t.field("anim", &turnandDetectLadder::anim).op("disableTurn", &turnandDetectLadder::disableTurn);
+    t.field("anim", &turnandDetectLadder::anim)
+        .op("disableTurn", &turnandDetectLadder::disableTurn);
 }
 
 void turnandDetectLadder::start() {

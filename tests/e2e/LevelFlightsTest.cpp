@@ -2,7 +2,11 @@
 // every checkpoint to the finish, which completes the level, pays its coins and opens the next.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "Binary.h"
@@ -15,11 +19,11 @@ namespace {
 struct Flight {
     int mode;
     int level;
-    int rings;       // checkpoints of the level
-    int coinReward;  // the level record's
-    int distance;    // its target distance, km
-    int plane;       // the plane the level flies
-    int cashPickups; // pickups of the level (Cash1, Cash2, ...)
+    int rings;        // checkpoints of the level
+    int coinReward;   // the level record's
+    int distance;     // its target distance, km
+    int plane;        // the plane the level flies
+    int cashPickups;  // pickups of the level (Cash1, Cash2, ...)
 };
 
 // A value printed by the script: "PREFIX = VALUE".
@@ -33,20 +37,26 @@ std::string valueOf(const std::string& output, const std::string& prefix) {
 void fly(const std::filesystem::path& dataDir, const Flight& f) {
     const std::string progress = f.mode == 1 ? "Level" : "Mode2Level";
     const std::string plane = "Planes/Plane" + std::to_string(f.plane);
-    std::string script = "setkey playMode int " + std::to_string(f.mode) + "\n" +
-                         "setkey " + progress + " int " + std::to_string(f.level + 1) + "\n" +
+    std::string script = "setkey playMode int " + std::to_string(f.mode) + "\n" + "setkey " +
+                         progress + " int " + std::to_string(f.level + 1) + "\n" +
                          "set my_SaveData.CurrentLevel " + std::to_string(f.level) + "\n" +
                          "load Gameplay1\n"
                          "autopilot on\n"
                          // The finish opens the next level, then the completion panel pays.
-                         "until key " + progress + " " + std::to_string(f.level + 2) +
+                         "until key " +
+                         progress + " " + std::to_string(f.level + 2) +
                          " within 150\n"
                          "until active HUD/CompletePanel within 30\n"
-                         "print key " + progress + "\n"
+                         "print key " +
+                         progress +
+                         "\n"
                          "print key coins\n"
                          "get gameManager gameManager.checkPointsCollected\n"
-                         "get " + plane + " RouteFollower.missed\n"
-                         "get " + plane + " AeroplaneController.enabled\n";
+                         "get " +
+                         plane +
+                         " RouteFollower.missed\n"
+                         "get " +
+                         plane + " AeroplaneController.enabled\n";
     for (int i = 1; i <= f.cashPickups; ++i)
         script += "print active Level/Cash" + std::to_string(i) + "/Coins\n";
     const auto r = runGame(dataDir, script, "--scene Demo");
@@ -135,6 +145,50 @@ TEST_F(GameTest, LevelFlightsTheAutopilotOptionFliesTheFirstLevel) {
     EXPECT_EQ(r.output,
               "Planes/Plane0 RouteFollower.enabled = true\n"
               "key Level = int 2\n");
+}
+
+// The game's assets, copied beside the data folder so that a test can break one of them.
+std::filesystem::path copyOfTheAssets(const std::filesystem::path& dataDir) {
+    const char* source = std::getenv("PROPWASH_ASSETS");
+    const std::filesystem::path to = dataDir.string() + "-assets";
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(source ? source : "assets", to, std::filesystem::copy_options::recursive);
+    return to;
+}
+
+// A level whose objects are wrong, or whose file is missing, is reported with the level's path
+// and the offending key; the level does not start.
+TEST_F(GameTest, LevelFlightsABrokenOrMissingLevelIsReportedByItsPath) {
+    const std::filesystem::path assets = copyOfTheAssets(dataDir);
+    const std::filesystem::path broken = assets / "CheckPointMode" / "Level2.json";
+    std::stringstream text;
+    text << std::ifstream(broken).rdbuf();
+    const std::string changed =
+        std::regex_replace(text.str(), std::regex(R"("next": "Checkpoint2")"),
+                           R"("next": "Checkpoint9")", std::regex_constants::format_first_only);
+    ASSERT_NE(changed, text.str());
+    std::ofstream(broken) << changed;
+    std::filesystem::remove(assets / "StoryMode" / "Level3.json");
+
+    const auto r = runGame(dataDir,
+                           "setkey playMode int 2\n"
+                           "set my_SaveData.CurrentLevel 2\n"
+                           "load Gameplay1\n"
+                           "print active Level\n"
+                           "setkey playMode int 1\n"
+                           "set my_SaveData.CurrentLevel 3\n"
+                           "load Gameplay1\n"
+                           "print active Level\n",
+                           "--scene Demo --assets '" + assets.string() + "'");
+    std::filesystem::remove_all(assets);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("asset 'CheckPointMode/Level2': objects[4].next: no object named "
+                            "'Checkpoint9' in this asset"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("asset 'StoryMode/Level3': missing (no file"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("active Level = missing"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -35,11 +35,16 @@ class UITutorialStandIn : public Script<UITutorialStandIn> {
     using Field = Handle<GameObject> UITutorialStandIn::*;
     static std::vector<std::pair<std::string_view, Field>> fields() {
         using U = UITutorialStandIn;
-        return {{"tutorialLvl1", &U::tutorialLvl1}, {"raceSlider", &U::raceSlider},
-                {"upBtn", &U::upBtn},               {"downBtn", &U::downBtn},
-                {"finger", &U::finger},             {"raceSlider2", &U::raceSlider2},
-                {"downBtn2", &U::downBtn2},         {"leftBtn2", &U::leftBtn2},
-                {"rightBtn2", &U::rightBtn2},       {"tutorialLvl3", &U::tutorialLvl3}};
+        return {{"tutorialLvl1", &U::tutorialLvl1},
+                {"raceSlider", &U::raceSlider},
+                {"upBtn", &U::upBtn},
+                {"downBtn", &U::downBtn},
+                {"finger", &U::finger},
+                {"raceSlider2", &U::raceSlider2},
+                {"downBtn2", &U::downBtn2},
+                {"leftBtn2", &U::leftBtn2},
+                {"rightBtn2", &U::rightBtn2},
+                {"tutorialLvl3", &U::tutorialLvl3}};
     }
     Handle<GameObject> tutorialLvl1, raceSlider, upBtn, downBtn, finger, raceSlider2, downBtn2,
         leftBtn2, rightBtn2, tutorialLvl3;
@@ -132,8 +137,11 @@ TEST(RestrictedArea, EntryThresholdsSetTheFirstEngineOnFireOrDestroyThePlane) {
         float damage;
         bool burning;
         bool destroyed;
-    } cases[] = {{100.0f, false, false}, {25.0f, false, false}, {20.0f, true, false},
-                 {1.0f, true, false},    {0.5f, true, true}};
+    } cases[] = {{100.0f, false, false},
+                 {25.0f, false, false},
+                 {20.0f, true, false},
+                 {1.0f, true, false},
+                 {0.5f, true, true}};
     for (const Case& c : cases) {
         HazardRig rig;
         rig.level.currentDamage = c.damage;
@@ -160,8 +168,8 @@ TEST(RestrictedArea, TheCautionStaysHiddenOnceTheLevelHasFailed) {
 }
 
 TEST(RestrictedArea, PlanesPastTheFirstTwelveGetThePlainSliderPowerInside) {
-    for (const auto& [plane, power] : {std::pair{0, 20.0f}, std::pair{11, 20.0f},
-                                      std::pair{12, 10.0f}, std::pair{14, 10.0f}}) {
+    for (const auto& [plane, power] :
+         {std::pair{0, 20.0f}, std::pair{11, 20.0f}, std::pair{12, 10.0f}, std::pair{14, 10.0f}}) {
         HazardRig rig(plane);
         rig.enter(rig.volume("ResArea"));
         EXPECT_FLOAT_EQ(rig.flight->m_MaxEnginePower, power) << plane;
@@ -402,8 +410,7 @@ TEST(TutorialRows, SwapTheOverlaysHintsAndTheTime) {
         for (const auto& [name, on] : c.hints)
             EXPECT_EQ(overlay.hint(name).activeSelf(), on) << c.tag << " " << name;
         EXPECT_FALSE(stop.activeSelf()) << c.tag;
-        EXPECT_EQ(Prefs::getInt("Level3Tutorial"), std::string(c.tag) == "boost" ? 1 : 0)
-            << c.tag;
+        EXPECT_EQ(Prefs::getInt("Level3Tutorial"), std::string(c.tag) == "boost" ? 1 : 0) << c.tag;
         OptionalPartners::clear();
     }
 }

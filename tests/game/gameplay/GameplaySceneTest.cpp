@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/gameplay/PlaneCatalog.h"
+#include "content/route/RouteFollower.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,7 +21,6 @@
 #include "game/gameplay/manageHud.h"
 #include "game/state/my_SaveData.h"
 #include "game/world/CameraManager.h"
-#include "content/route/RouteFollower.h"
 
 using namespace engine;
 using namespace game;

@@ -11,10 +11,10 @@
 #include "content/gameplay/LevelObjects.h"
 #include "content/gameplay/LevelTables.h"
 #include "content/gameplay/PlaneCatalog.h"
+#include "content/route/LevelRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/LevelLoader.h"
-#include "content/route/LevelRoute.h"
 
 using namespace engine;
 using namespace content;

@@ -8,11 +8,11 @@
 #include "content/Content.h"
 #include "content/gameplay/AssetReader.h"
 #include "content/gameplay/LevelObjects.h"
+#include "content/route/RouteFollower.h"
 #include "engine/core/Engine.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/state/my_SaveData.h"
-#include "content/route/RouteFollower.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include "game/world/BoosterChecked.h"
 #include "game/world/CheckBooster.h"
 #include "game/world/CheckMe.h"
+#include "game/world/WorldRig.h"
 #include "game/world/enterCheckPoint.h"
 #include "game/world/levelFinish.h"
-#include "game/world/WorldRig.h"
 
 using namespace engine;
 using namespace game;

@@ -117,8 +117,9 @@ TEST(LevelContent, EveryLevelHasFuelBoostRingsCashBoundariesAndARunwaySpawn) {
         const std::vector<GameObject*> spawns = tagged(level, "spawnpos");
         ASSERT_EQ(spawns.size(), 1u) << c.path();
         const LevelTables tables = readLevelTables(e.assets());
-        const LevelEntry& entry = (c.mode == 1 ? tables.storyLevels
-                                               : tables.checkpointLevels)[static_cast<std::size_t>(c.level)];
+        const LevelEntry& entry =
+            (c.mode == 1 ? tables.storyLevels
+                         : tables.checkpointLevels)[static_cast<std::size_t>(c.level)];
         const glm::vec3 marker = spawns[0]->child(0).transform().position();
         EXPECT_LT(glm::distance(marker, entry.spawnPosition), 0.01f) << c.path();
         EXPECT_GT(entry.record.race, 0.0f) << c.path();
@@ -263,14 +264,16 @@ TEST(LevelContent, ThePassengersWalkToTheirLaddersAndBoard) {
     registerLevelAssets(e.assets());
     GameObject& level = e.instantiate("CheckPointMode/Level0");
     std::vector<Handle<GameObject>> passengers;
-    for (const auto* walker : all<game::detectLadder>(level)) passengers.emplace_back(walker->gameObject());
+    for (const auto* walker : all<game::detectLadder>(level))
+        passengers.emplace_back(walker->gameObject());
     GameObject& turner = all<game::turnandDetectLadder>(level).at(0)->gameObject();
     passengers.emplace_back(turner);
     const Handle<GameObject> turning(turner);
     bool turned = false;
     for (int i = 0; i < 60 * 50; ++i) {
         e.frame(0.02);
-        if (turning && std::abs(turning->transform().eulerAngles().y - 90.0f) < 0.01f) turned = true;
+        if (turning && std::abs(turning->transform().eulerAngles().y - 90.0f) < 0.01f)
+            turned = true;
     }
     EXPECT_TRUE(turned);
     for (const auto& p : passengers)

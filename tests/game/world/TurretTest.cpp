@@ -27,8 +27,8 @@ struct TurretRig : WorldRig {
         gun->_projectile = std::string(content::kTurretBulletAsset);
         gun->fireRate = 2.0f;
         const glm::vec3 heads[] = {{-3, 0, 0}, {3, 0, 0}, {0, 3, 0}, {0, -3, 0}};
-        Handle<GameObject> AIMachineGun::*headFields[] = {&AIMachineGun::head1, &AIMachineGun::head2,
-                                                          &AIMachineGun::head3, &AIMachineGun::head4};
+        Handle<GameObject> AIMachineGun::*headFields[] = {
+            &AIMachineGun::head1, &AIMachineGun::head2, &AIMachineGun::head3, &AIMachineGun::head4};
         Handle<GameObject> AIMachineGun::*muzzles[] = {
             &AIMachineGun::pos1, &AIMachineGun::pos2, &AIMachineGun::pos3, &AIMachineGun::pos4,
             &AIMachineGun::pos5, &AIMachineGun::pos6, &AIMachineGun::pos7, &AIMachineGun::pos8};

@@ -73,8 +73,8 @@ struct WorldRig {
         return go;
     }
     // A trigger box at `at`, `size` wide, with `tag`.
-    engine::GameObject& trigger(const std::string& name, glm::vec3 at,
-                                glm::vec3 size = {40, 40, 4}, const std::string& tag = "Untagged") {
+    engine::GameObject& trigger(const std::string& name, glm::vec3 at, glm::vec3 size = {40, 40, 4},
+                                const std::string& tag = "Untagged") {
         engine::GameObject& go = engine.createObject(name);
         go.setTag(tag);
         go.transform().setPosition(at);

@@ -1,0 +1,250 @@
+// The looks without drawing them: the planes' models against their collision shapes and their
+// paint schemes, the environments' weather and light, and dressing that keeps clear of where
+// the planes roll and climb.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <set>
+
+#include "content/Content.h"
+#include "content/gameplay/LevelAssets.h"
+#include "content/gameplay/PlaneBuilder.h"
+#include "content/gameplay/PlaneCatalog.h"
+#include "content/looks/Atmosphere.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Components.h"
+#include "game/state/my_SaveData.h"
+
+using namespace engine;
+
+namespace {
+
+struct Box {
+    glm::vec3 lo{1e9f}, hi{-1e9f};
+    void add(glm::vec3 p) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    glm::vec3 size() const { return hi - lo; }
+    bool overlaps(const Box& o) const {
+        return lo.x < o.hi.x && o.lo.x < hi.x && lo.z < o.hi.z && o.lo.z < hi.z;
+    }
+};
+
+glm::mat4 local(const GameObject& go) {
+    const Transform& t = go.transform();
+    glm::mat4 m = glm::mat4_cast(t.localRotation());
+    m[0] *= t.localScale().x;
+    m[1] *= t.localScale().y;
+    m[2] *= t.localScale().z;
+    m[3] = glm::vec4(t.localPosition(), 1.0f);
+    return m;
+}
+
+// The box round everything an object and its children draw, in the object's own frame,
+// leaving out the children named in `skip`.
+void drawnBox(const GameObject& go, const glm::mat4& frame, const std::set<std::string>& skip,
+              Box& box) {
+    if (auto* r = go.getComponent<MeshRenderer>())
+        for (const glm::vec3& p : r->mesh->positions) box.add(glm::vec3(frame * glm::vec4(p, 1.0f)));
+    for (const auto& child : go.children())
+        if (!skip.count(child->name())) drawnBox(*child, frame * local(*child), skip, box);
+}
+
+// The box round an object's solid and trigger boxes (world frame, yaw only).
+void colliderBox(const GameObject& go, const glm::mat4& frame, Box& box, bool solidsOnly) {
+    for (const auto& c : go.components()) {
+        auto* collider = dynamic_cast<BoxCollider*>(c.get());
+        if (!collider || (solidsOnly && collider->isTrigger())) continue;
+        const glm::vec3 h = collider->size() * 0.5f;
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 corner(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
+            box.add(glm::vec3(frame * glm::vec4(collider->center() + corner, 1.0f)));
+        }
+    }
+}
+
+struct Catalogue {
+    Engine engine;
+    std::vector<content::PlaneSpec> planes = content::readPlaneCatalog(engine.assets());
+};
+
+TEST(PlaneLooks, FifteenPlanesOfFifteenKindsEachWithThreeDistinctPaints) {
+    Catalogue c;
+    std::set<std::string> kinds;
+    for (const content::PlaneSpec& p : c.planes) {
+        kinds.insert(p.kind);
+        for (int a = 0; a < content::kPaintSchemes; ++a)
+            for (int b = a + 1; b < content::kPaintSchemes; ++b) {
+                EXPECT_NE(p.paints[a].name, p.paints[b].name) << p.name;
+                EXPECT_NE(p.paints[a].main, p.paints[b].main) << p.name;
+            }
+    }
+    EXPECT_EQ(kinds.size(), 15u);
+    // The kinds the game is known by.
+    for (const char* kind : {"cub", "trainer", "cargo", "helicopter", "fighter", "alien"})
+        EXPECT_TRUE(kinds.count(kind)) << kind;
+}
+
+TEST(PlaneLooks, EveryModelFillsItsCollisionShapesAndStandsOnTheGround) {
+    Catalogue c;
+    for (std::size_t i = 0; i < c.planes.size(); ++i) {
+        const content::PlaneSpec& spec = c.planes[i];
+        GameObject& plane = content::buildPlane(c.engine, spec, static_cast<int>(i), 0, nullptr);
+        Box drawn, shapes;
+        // What the player sees: the intact model and the spinning parts, not the wreck.
+        drawnBox(plane, glm::mat4(1.0f), {"Wreck", "Collector"}, drawn);
+        for (const char* name : {"Fuselage", "Wing", "Tail"}) {
+            const GameObject* part = plane.findChild(name);
+            ASSERT_NE(part, nullptr) << spec.name << " " << name;
+            colliderBox(*part, local(*part), shapes, true);
+        }
+        const glm::vec3 d = drawn.size(), s = shapes.size();
+        EXPECT_NEAR(d.x, s.x, s.x * 0.2f) << spec.name << ": width";
+        // A rotor's disc is as long as it is wide; its collision shape is a plank across it.
+        const float length = spec.kind == "helicopter" ? std::max(s.z, s.x) : s.z;
+        EXPECT_NEAR(d.z, length, length * 0.2f) << spec.name << ": length";
+        EXPECT_LT(drawn.hi.y, shapes.hi.y + spec.length * 0.2f) << spec.name << ": height";
+        // Nothing below the runway; the gear reaches it (the alien craft hovers on its light).
+        EXPECT_GT(drawn.lo.y, -0.05f) << spec.name;
+        if (spec.kind != "alien") {
+            EXPECT_LT(drawn.lo.y, 0.12f) << spec.name;
+        }
+        c.engine.destroy(plane);
+    }
+}
+
+TEST(PlaneLooks, TheStoredSchemePaintsTheFirstMaterialThroughItsDetailMap) {
+    Catalogue c;
+    const content::PlaneSpec& cub = c.planes[0];
+    const auto schemes = content::paintSchemeTextures(cub);
+    auto paintOf = [](GameObject& plane) {
+        return plane.child(1).findChild("Body")->getComponent<MeshRenderer>()->material();
+    };
+    struct Case {
+        int stored;
+        int worn;
+    };
+    for (const Case k : {Case{0, 0}, Case{2, 2}, Case{1, 1}, Case{7, 0}, Case{-1, 0}}) {
+        c.engine.store().setInt("TextureGameplay", k.stored);
+        GameObject& plane = content::buildPlane(c.engine, cub, 0, nullptr);
+        const MaterialRef paint = paintOf(plane);
+        const TextureRef detail = paint->getTexture("_DetailAlbedoMap");
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->color, schemes[k.worn]->color) << "stored " << k.stored;
+        EXPECT_EQ(detail->secondColor, schemes[k.worn]->secondColor) << "stored " << k.stored;
+        EXPECT_EQ(paint->getTexture("_EmissionMap"), detail);
+        c.engine.destroy(plane);
+    }
+    // Swapping the detail map repaints: the scheme holds the paint's colours at half strength
+    // (the detail map doubles them).
+    EXPECT_EQ(glm::vec3(schemes[1]->color) * 2.0f, glm::vec3(cub.paints[1].main));
+    GameObject& plane = content::buildPlane(c.engine, cub, 0, 0, nullptr);
+    content::applyPaintScheme(*paintOf(plane), schemes[2]);
+    EXPECT_EQ(paintOf(plane)->getTexture("_DetailAlbedoMap"), schemes[2]);
+}
+
+TEST(EnvironmentLooks, AnAtmosphereSetsTheLightAndSkyWhileItIsThereAndPutsThemBack) {
+    Engine e;
+    RenderSettings& look = RenderSettings::of(e);
+    auto sky = std::make_shared<Material>("Sky");
+    auto skyTexture = std::make_shared<Texture>();
+    skyTexture->pattern = "gradient";
+    skyTexture->color = {0.4f, 0.6f, 0.9f, 1.0f};
+    sky->setMainTexture(skyTexture);
+    look.skybox = sky;
+    GameObject& sun = e.createObject("Sun");
+    sun.addComponent<Light>();
+    const glm::quat noon = sun.transform().rotation();
+    const glm::vec4 ambientBefore = look.ambientLight;
+
+    GameObject& place = e.createObject("Dressing");
+    place.setActive(false);
+    auto& air = place.addComponent<content::Atmosphere>();
+    air.fogDensity = 0.0003f;
+    air.fogColor = {0.9f, 0.8f, 0.6f, 1.0f};
+    air.ambientLight = {0.5f, 0.45f, 0.4f, 1.0f};
+    air.sunColor = {1.0f, 0.9f, 0.7f, 1.0f};
+    air.sunIntensity = 1.2f;
+    air.sunAngles = {60.0f, -20.0f, 0.0f};
+    air.weather = "dust";
+    air.horizon = {0.9f, 0.8f, 0.6f, 1.0f};
+    place.setActive(true);
+    EXPECT_TRUE(look.fog);
+    EXPECT_EQ(look.fogDensity, 0.0003f);
+    EXPECT_EQ(look.ambientLight, air.ambientLight);
+    EXPECT_EQ(sun.getComponent<Light>()->color, air.sunColor);
+    EXPECT_EQ(sun.getComponent<Light>()->intensity, 1.2f);
+    EXPECT_NE(sun.transform().rotation(), noon);
+    EXPECT_EQ(skyTexture->pattern, "dust");
+    EXPECT_EQ(skyTexture->secondColor, air.horizon);
+    EXPECT_EQ(skyTexture->color, glm::vec4(0.4f, 0.6f, 0.9f, 1.0f));  // the level's zenith stays
+
+    place.setActive(false);
+    EXPECT_FALSE(look.fog);
+    EXPECT_EQ(look.ambientLight, ambientBefore);
+    EXPECT_EQ(sun.getComponent<Light>()->intensity, 1.0f);
+    const glm::quat back = sun.transform().rotation();
+    EXPECT_NEAR(std::abs(glm::dot(back, noon)), 1.0f, 1e-5f);
+}
+
+// The gameplay scene of a level, loaded headless.
+struct Gameplay {
+    int savedLevel = game::my_SaveData::Instance().CurrentLevel;
+    Engine engine;
+    Gameplay() {
+        content::install(engine);
+        engine.store().setInt("playMode", 1);
+        game::my_SaveData::Instance().CurrentLevel = 0;
+        engine.loadScene("Gameplay1");
+        engine.frame(1.0 / 60.0);
+        engine.frame(1.0 / 60.0);
+    }
+    Gameplay(const Gameplay&) = delete;
+    Gameplay& operator=(const Gameplay&) = delete;
+    ~Gameplay() { game::my_SaveData::Instance().CurrentLevel = savedLevel; }
+};
+
+void solidBoxes(const GameObject& go, const glm::mat4& parent, std::vector<std::pair<std::string, Box>>& out) {
+    const glm::mat4 frame = parent * local(go);
+    Box b;
+    colliderBox(go, frame, b, true);
+    if (b.hi.x >= b.lo.x) out.emplace_back(go.name(), b);
+    for (const auto& child : go.children()) solidBoxes(*child, frame, out);
+}
+
+TEST(EnvironmentLooks, EveryDressingHasItsWeatherAndKeepsClearOfTheRunwayTheClimbAndTheAirport) {
+    Gameplay g;
+    // Where the planes roll and climb out, and the airport's own buildings.
+    std::vector<std::pair<std::string, Box>> keepClear;
+    Box runway;
+    runway.add({-45.0f, 0.0f, -460.0f});
+    runway.add({45.0f, 0.0f, 460.0f});
+    keepClear.emplace_back("runway", runway);
+    Box climb;
+    climb.add({-110.0f, 0.0f, 380.0f});
+    climb.add({110.0f, 0.0f, 2000.0f});
+    keepClear.emplace_back("climb-out", climb);
+    GameObject* airport = g.engine.find("Airport");
+    ASSERT_NE(airport, nullptr);
+    solidBoxes(*airport, glm::mat4(1.0f), keepClear);
+    ASSERT_GT(keepClear.size(), 3u);
+
+    for (const char* path : {"Environment/GreenEnv", "Environment/DesEnv", "Environment/CityEnv",
+                             "Environment/SnowEnv"}) {
+        GameObject& dressing = content::buildEnvironmentAsset(g.engine, path);
+        EXPECT_EQ(dressing.getComponentsInChildren<content::Atmosphere>(true).size(), 1u) << path;
+        std::vector<std::pair<std::string, Box>> solids;
+        solidBoxes(dressing, glm::mat4(1.0f), solids);
+        EXPECT_FALSE(solids.empty()) << path;
+        for (const auto& [name, box] : solids)
+            for (const auto& [area, clear] : keepClear)
+                EXPECT_FALSE(box.overlaps(clear)) << path << ": " << name << " stands in " << area;
+        g.engine.destroy(dressing);
+    }
+}
+
+}  // namespace
