@@ -62,10 +62,13 @@ engine::ParticleSystem& addEffect(engine::Engine& e, engine::GameObject& parent,
 
 // --- ground and scenery ------------------------------------------------------------------------
 
-// The ground of a terrain object: child "Surface", a faceted height-field mesh over `size`
-// (x, z; heights already in metres, so size.y is 1) centred on the object, painted with
-// `pattern` in `color` and `secondColor`, with a fine detail layer so it does not look flat
-// close up. The mesh is the same ground the collider feels.
+// The ground of a terrain object: child "Surface", a faceted height-field over `size` (x, z;
+// heights already in metres, so size.y is 1) centred on the object, in square chunks (children
+// "Chunk0", ...) so the camera draws only the ones in view. Each face takes a shade between
+// the ground's two colours by its slope, its height and a little chance: flats in `color`,
+// banks towards `secondColor`; `pattern` says what ground it is ("grass", "sand": the lee of
+// the dunes in shade, "snow": rock showing on steep faces, "rock", "dirt"). It is the same
+// ground the collider feels.
 engine::GameObject& addTerrainLook(engine::Engine& e, engine::GameObject& go,
                                    const engine::HeightField& field, glm::vec3 size,
                                    glm::vec4 color, const std::string& pattern,

@@ -11,19 +11,8 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 
-// A flat triangle turned so that it faces `outward`; slivers are dropped.
 void facet(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 outward) {
-    const glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
-    const float scale = glm::length(p1 - p0) * glm::length(p2 - p0);
-    if (!(glm::length(n) > 1e-6f * scale) || scale <= 0.0f) return;
-    if (glm::dot(n, outward) < 0.0f) std::swap(p1, p2);
-    b.addFacet(p0, p1, p2, {0, 0}, {0, 1}, {1, 1});
-}
-
-void quadFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3,
-                glm::vec3 outward) {
-    facet(b, p0, p1, p2, outward);
-    facet(b, p0, p2, p3, outward);
+    facetFacing(b, p0, p1, p2, outward);
 }
 
 // A plate between two diamond sections: the shape of wings, tail planes and fins. The section
@@ -59,6 +48,20 @@ void plate(engine::MeshBuilder& b, glm::vec3 rootLeading, float rootChord, glm::
 }
 
 }  // namespace
+
+void facetFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 outward) {
+    const glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
+    const float scale = glm::length(p1 - p0) * glm::length(p2 - p0);
+    if (!(glm::length(n) > 1e-6f * scale) || scale <= 0.0f) return;
+    if (glm::dot(n, outward) < 0.0f) std::swap(p1, p2);
+    b.addFacet(p0, p1, p2, {0, 0}, {0, 1}, {1, 1});
+}
+
+void quadFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3,
+                glm::vec3 outward) {
+    facetFacing(b, p0, p1, p2, outward);
+    facetFacing(b, p0, p2, p3, outward);
+}
 
 glm::vec2 slotUv(Slot slot) {
     // The middle of band 0 or band 1 of the eight bands of "stripes".

@@ -45,6 +45,12 @@ class SlotMesh {
 
 // --- shapes the engine's builder lacks --------------------------------------------------------
 
+// A flat triangle, or a flat quad a-b-c-d (in order round its edge), turned to face `outward`;
+// slivers are left out.
+void facetFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 outward);
+void quadFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3,
+                glm::vec3 outward);
+
 // A faceted solid of revolution about y: `profile` holds (radius, y) from bottom to top; every
 // quad of it is flat-shaded. Open ends are capped.
 void facetedLathe(engine::MeshBuilder& b, const std::vector<glm::vec2>& profile, int segments);

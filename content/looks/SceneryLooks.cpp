@@ -7,6 +7,7 @@
 
 #include "content/gameplay/Looks.h"
 #include "content/looks/MeshKit.h"
+#include "content/looks/TerrainDetail.h"
 
 namespace content {
 
@@ -51,32 +52,81 @@ GroundTone toneFor(const std::string& pattern, glm::vec4 color, glm::vec4 second
     return {shade(color, 0.88f), shade(second, 0.66f), 2.2f, 0.04f, 0.22f};
 }
 
+constexpr int kChunkCells = 20;  // a terrain chunk's cells a side
+constexpr int kCoarseStep = 4;   // a coarse chunk keeps every fourth sample
+
+struct ChunkArea {
+    int column, row;  // the chunk's first sample
+    glm::ivec2 cells;
+};
+
+// One chunk of ground: its samples every `step`th one (the last always kept), centred on the
+// chunk's middle, faceted (every face with vertices of its own, split along the collider's
+// cell diagonal), each face shaded by `tone`; skirts hang from its borders so that a coarse
+// chunk beside a detailed one leaves no crack.
+engine::MeshRef chunkMesh(const engine::HeightField& field, const ChunkArea& a, int step,
+                          glm::vec2 cell, float heightScale, const GroundTone& tone, float lowest,
+                          float span, int seed) {
+    std::vector<int> cs, rs;
+    for (int c = 0; c < a.cells.x; c += step) cs.push_back(c);
+    cs.push_back(a.cells.x);
+    for (int r = 0; r < a.cells.y; r += step) rs.push_back(r);
+    rs.push_back(a.cells.y);
+    const glm::vec2 half = cell * glm::vec2(static_cast<float>(a.cells.x), static_cast<float>(a.cells.y)) * 0.5f;
+    auto point = [&](std::size_t i, std::size_t j) {
+        return glm::vec3(cell.x * static_cast<float>(cs[i]) - half.x,
+                         field.at(a.column + cs[i], a.row + rs[j]) * heightScale,
+                         cell.y * static_cast<float>(rs[j]) - half.y);
+    };
+    engine::MeshBuilder b;
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    for (std::size_t j = 0; j + 1 < rs.size(); ++j)
+        for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
+            looks::facetFacing(b, point(i, j), point(i, j + 1), point(i + 1, j + 1), up);
+            looks::facetFacing(b, point(i, j), point(i + 1, j + 1), point(i + 1, j), up);
+        }
+    const std::size_t faces = b.vertexCount();
+    const glm::vec3 down(0.0f, -40.0f, 0.0f);
+    const std::size_t li = cs.size() - 1, lj = rs.size() - 1;
+    for (std::size_t i = 0; i < li; ++i) {
+        looks::quadFacing(b, point(i, 0), point(i + 1, 0), point(i + 1, 0) + down, point(i, 0) + down, {0, 0, -1});
+        looks::quadFacing(b, point(i, lj), point(i + 1, lj), point(i + 1, lj) + down, point(i, lj) + down, {0, 0, 1});
+    }
+    for (std::size_t j = 0; j < lj; ++j) {
+        looks::quadFacing(b, point(0, j), point(0, j + 1), point(0, j + 1) + down, point(0, j) + down, {-1, 0, 0});
+        looks::quadFacing(b, point(li, j), point(li, j + 1), point(li, j + 1) + down, point(li, j) + down, {1, 0, 0});
+    }
+    engine::MeshRef mesh = b.build("Ground");
+    // Each face (three vertices of its own) takes one colour of the ground's gradient; the
+    // skirts take the colour of the flats.
+    for (std::size_t i = 0; i + 2 < mesh->positions.size(); i += 3) {
+        float t = 0.0f;
+        if (i < faces) {
+            const glm::vec3 n = mesh->normals[i];
+            const float slope = 1.0f - std::clamp(n.y, 0.0f, 1.0f);
+            t = std::max(slope - tone.slopeStart, 0.0f) * tone.slopeWeight;
+            if (glm::length(tone.lee) > 0.0f)
+                t += std::max(glm::dot(glm::vec3(n.x, 0.0f, n.z), tone.lee), 0.0f) * 2.2f;
+            const float height =
+                (mesh->positions[i].y + mesh->positions[i + 1].y + mesh->positions[i + 2].y) / 3.0f;
+            t += (height - lowest) / span * 0.15f;  // higher ground a shade darker
+            t += (hash01(static_cast<int>(i) * step + seed * 7919, 7) - 0.5f) * tone.jitter;
+        }
+        const glm::vec2 uv(0.5f, 0.03f + 0.94f * std::clamp(t, 0.0f, 1.0f));
+        mesh->uvs[i] = mesh->uvs[i + 1] = mesh->uvs[i + 2] = uv;
+    }
+    return mesh;
+}
+
 }  // namespace
 
 GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::HeightField& field,
                            glm::vec3 size, glm::vec4 color, const std::string& pattern,
                            glm::vec4 secondColor) {
-    engine::MeshBuilder b;
-    b.terrain(field, size, {1, 1}, true);
-    engine::MeshRef mesh = b.build(go.name() + " Ground");
-    // Each face (three vertices of its own) takes one colour of the ground's gradient.
     const GroundTone tone = toneFor(pattern, color, secondColor);
     const float lowest = *std::min_element(field.heights.begin(), field.heights.end()) * size.y;
     const float highest = *std::max_element(field.heights.begin(), field.heights.end()) * size.y;
     const float span = std::max(highest - lowest, 1.0f);
-    for (std::size_t i = 0; i + 2 < mesh->positions.size(); i += 3) {
-        const glm::vec3 n = mesh->normals[i];
-        const float slope = 1.0f - std::clamp(n.y, 0.0f, 1.0f);
-        float t = std::max(slope - tone.slopeStart, 0.0f) * tone.slopeWeight;
-        if (glm::length(tone.lee) > 0.0f)
-            t += std::max(glm::dot(glm::vec3(n.x, 0.0f, n.z), tone.lee), 0.0f) * 2.2f;
-        const float height = (mesh->positions[i].y + mesh->positions[i + 1].y +
-                              mesh->positions[i + 2].y) / 3.0f;
-        t += (height - lowest) / span * 0.15f;  // higher ground a shade darker
-        t += (hash01(static_cast<int>(i), 7) - 0.5f) * tone.jitter;
-        const glm::vec2 uv(0.5f, 0.03f + 0.94f * std::clamp(t, 0.0f, 1.0f));
-        mesh->uvs[i] = mesh->uvs[i + 1] = mesh->uvs[i + 2] = uv;
-    }
     auto material = std::make_shared<engine::Material>(go.name() + " Ground");
     auto gradient = std::make_shared<engine::Texture>();
     gradient->name = go.name() + " Ground";
@@ -87,7 +137,36 @@ GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::Heig
     gradient->height = 64;
     material->setMainTexture(gradient);
     material->setFloat("_Glossiness", pattern == "snow" ? 0.35f : 0.05f);
-    return addShape(e, go, "Surface", std::move(mesh), std::move(material));
+
+    // The ground in square chunks, so that the renderer leaves out the ones the camera does not
+    // see, each with a coarse mesh for when it is far (TerrainDetail swaps them).
+    GameObject& surface = e.createObject("Surface", &go);
+    auto& detail = surface.addComponent<TerrainDetail>();
+    const glm::vec2 cell(size.x / static_cast<float>(field.columns - 1),
+                         size.z / static_cast<float>(field.rows - 1));
+    const glm::vec3 origin = go.transform().position();
+    int chunk = 0;
+    for (int r0 = 0; r0 + 1 < field.rows; r0 += kChunkCells)
+        for (int c0 = 0; c0 + 1 < field.columns; c0 += kChunkCells) {
+            const ChunkArea area{c0, r0,
+                                 {std::min(kChunkCells, field.columns - 1 - c0),
+                                  std::min(kChunkCells, field.rows - 1 - r0)}};
+            const glm::vec2 lo(-size.x * 0.5f + cell.x * static_cast<float>(c0),
+                               -size.z * 0.5f + cell.y * static_cast<float>(r0));
+            const glm::vec2 hi = lo + cell * glm::vec2(static_cast<float>(area.cells.x),
+                                                       static_cast<float>(area.cells.y));
+            const glm::vec2 centre = (lo + hi) * 0.5f;
+            TerrainDetail::Chunk c;
+            c.detailed = chunkMesh(field, area, 1, cell, size.y, tone, lowest, span, chunk);
+            c.coarse = chunkMesh(field, area, kCoarseStep, cell, size.y, tone, lowest, span, chunk);
+            GameObject& piece = addShape(e, surface, "Chunk" + std::to_string(chunk++), c.detailed,
+                                         material, {centre.x, 0.0f, centre.y});
+            c.renderer = *piece.getComponent<engine::MeshRenderer>();
+            c.lo = lo + glm::vec2(origin.x, origin.z);
+            c.hi = hi + glm::vec2(origin.x, origin.z);
+            detail.chunks.push_back(std::move(c));
+        }
+    return surface;
 }
 
 GameObject& addRunwayLook(engine::Engine& e, GameObject& go, glm::vec2 size) {
