@@ -7,16 +7,27 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "../tests/app/window/ShowcaseScene.h"
 #include "app/Session.h"
 #include "app/window/WindowApp.h"
+#include "content/route/Autopilot.h"
+#include "game/gameplay/gameManager.h"
+#include "game/state/my_SaveData.h"
 
 namespace {
 
-void frames(benchmark::State& state, const std::string& scene) {
+// Before the scene loads: what the player chose. After it has settled: what the player does
+// first.
+struct Play {
+    std::function<void(engine::Engine&)> choose = [](engine::Engine&) {};
+    std::function<void(engine::Engine&)> begin = [](engine::Engine&) {};
+};
+
+void frames(benchmark::State& state, const std::string& scene, const Play& play = {}) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY"))
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("ALSOFT_DRIVERS", "null", 0);
@@ -29,6 +40,7 @@ void frames(benchmark::State& state, const std::string& scene) {
     auto scenes = session->engine().buildList();
     scenes.push_back({"Showcase", showcase::buildScene});
     session->engine().setBuildList(scenes);
+    play.choose(session->engine());
     auto game = std::make_unique<app::window::WindowApp>(
         *session, app::window::WindowSettings{1280, 720, false});
     std::string why;
@@ -38,6 +50,7 @@ void frames(benchmark::State& state, const std::string& scene) {
     }
     game->measureRaster(true);
     session->loadAndSettle(scene, [&] { game->step(1.0 / 60.0); });
+    play.begin(session->engine());
     for (int i = 0; i < 30; ++i) game->step(1.0 / 60.0);  // everything uploaded, effects running
 
     double logic = 0, submit = 0, raster = 0, present = 0;
@@ -59,6 +72,7 @@ void frames(benchmark::State& state, const std::string& scene) {
     state.counters["draws"] =
         game->renderer().sceneStats().drawCalls + game->renderer().uiStats().drawCalls;
     state.SetLabel(game->renderer().rendererName());
+    content::setAutopilot(false);
     game.reset();
     session.reset();
     std::filesystem::remove_all(dir);
@@ -71,7 +85,30 @@ void BM_ShowcaseSceneFrame(benchmark::State& state) {
     frames(state, "Showcase");
 }
 
+// A level of the story as the player flies it: the objective dismissed, the autopilot on the
+// route, the whole interface drawn. The argument is the level: 0 the green hills, 1 the desert,
+// 2 the city, 3 the snow.
+void BM_GameplaySceneFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Play play;
+    play.choose = [level](engine::Engine& e) {
+        e.store().setInt("playMode", 1);
+        game::my_SaveData::Instance().CurrentLevel = level;
+        content::setAutopilot(true);
+    };
+    play.begin = [](engine::Engine&) {
+        if (game::gameManager::instance) game::gameManager::instance->Get_Objective();
+    };
+    frames(state, "Gameplay1", play);
+}
+
 BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ShowcaseSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GameplaySceneFrame)
+    ->ArgName("level")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace

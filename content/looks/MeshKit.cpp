@@ -28,8 +28,8 @@ void plate(engine::MeshBuilder& b, glm::vec3 rootLeading, float rootChord, glm::
     const float tipThickness = thickness * std::max(tipChord / std::max(rootChord, 1e-3f), 0.4f);
     const auto r = section(rootLeading, rootChord, thickness);
     const auto t = section(tipLeading, tipChord, tipThickness);
-    const glm::vec3 mid = (rootLeading + tipLeading) * 0.5f +
-                          chord * (0.3f * (rootChord + tipChord) * 0.5f);
+    const glm::vec3 mid =
+        (rootLeading + tipLeading) * 0.5f + chord * (0.3f * (rootChord + tipChord) * 0.5f);
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
         const glm::vec3 centre = (r[i] + r[j] + t[i] + t[j]) * 0.25f;
@@ -49,7 +49,8 @@ void plate(engine::MeshBuilder& b, glm::vec3 rootLeading, float rootChord, glm::
 
 }  // namespace
 
-void facetFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 outward) {
+void facetFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2,
+                 glm::vec3 outward) {
     const glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
     const float scale = glm::length(p1 - p0) * glm::length(p2 - p0);
     if (!(glm::length(n) > 1e-6f * scale) || scale <= 0.0f) return;
@@ -79,7 +80,8 @@ engine::TextureRef twoTone(const std::string& name, glm::vec4 first, glm::vec4 s
 }
 
 engine::MeshBuilder& SlotMesh::in(Slot slot) {
-    if (runs_.empty() || runs_.back().second != slot) runs_.emplace_back(builder_.vertexCount(), slot);
+    if (runs_.empty() || runs_.back().second != slot)
+        runs_.emplace_back(builder_.vertexCount(), slot);
     return builder_;
 }
 
@@ -88,7 +90,8 @@ engine::MeshRef SlotMesh::build(std::string name) {
     for (std::size_t r = 0; r < runs_.size(); ++r) {
         const std::size_t end = r + 1 < runs_.size() ? runs_[r + 1].first : mesh->uvs.size();
         const glm::vec2 uv = slotUv(runs_[r].second);
-        for (std::size_t i = runs_[r].first; i < end && i < mesh->uvs.size(); ++i) mesh->uvs[i] = uv;
+        for (std::size_t i = runs_[r].first; i < end && i < mesh->uvs.size(); ++i)
+            mesh->uvs[i] = uv;
     }
     runs_.clear();
     return mesh;
@@ -110,8 +113,8 @@ void facetedLathe(engine::MeshBuilder& b, const std::vector<glm::vec2>& profile,
             const glm::vec3 centre = (a + bq + c + d) * 0.25f;
             // Outward from the axis, tilted by the profile's slope.
             const glm::vec2 edge = profile[k + 1] - profile[k];
-            const glm::vec3 radial = glm::normalize(glm::vec3(centre.x, 0.0f, centre.z) +
-                                                    glm::vec3(0.0f, 1e-6f, 0.0f));
+            const glm::vec3 radial =
+                glm::normalize(glm::vec3(centre.x, 0.0f, centre.z) + glm::vec3(0.0f, 1e-6f, 0.0f));
             const glm::vec3 out = radial * edge.y - glm::vec3(0.0f, edge.x, 0.0f) +
                                   (centre - glm::vec3(0.0f, yMid, 0.0f)) * 1e-3f;
             quadFacing(b, a, bq, c, d, out);
@@ -168,8 +171,7 @@ void fin(engine::MeshBuilder& b, glm::vec3 rootLeading, float rootChord, float h
           {1.0f, 0.0f, 0.0f}, thickness);
 }
 
-void tiledBox(engine::MeshBuilder& b, glm::vec3 size, glm::vec2 tile, glm::vec3 centre,
-              int faces) {
+void tiledBox(engine::MeshBuilder& b, glm::vec3 size, glm::vec2 tile, glm::vec3 centre, int faces) {
     const glm::vec3 h = size * 0.5f;
     struct Face {
         glm::vec3 normal, right, up;
@@ -210,6 +212,14 @@ engine::MaterialRef shared(const std::string& key,
     static std::map<std::string, std::weak_ptr<engine::Material>> cache;
     if (engine::MaterialRef alive = cache[key].lock()) return alive;
     engine::MaterialRef made = make();
+    cache[key] = made;
+    return made;
+}
+
+engine::MeshRef sharedMesh(const std::string& key, const std::function<engine::MeshRef()>& make) {
+    static std::map<std::string, std::weak_ptr<engine::Mesh>> cache;
+    if (engine::MeshRef alive = cache[key].lock()) return alive;
+    engine::MeshRef made = make();
     cache[key] = made;
     return made;
 }

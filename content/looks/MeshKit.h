@@ -47,7 +47,8 @@ class SlotMesh {
 
 // A flat triangle, or a flat quad a-b-c-d (in order round its edge), turned to face `outward`;
 // slivers are left out.
-void facetFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 outward);
+void facetFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2,
+                 glm::vec3 outward);
 void quadFacing(engine::MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3,
                 glm::vec3 outward);
 
@@ -91,6 +92,9 @@ glm::quat alongX();
 // that scroll, textures an environment swaps) are never shared.
 engine::MaterialRef shared(const std::string& key,
                            const std::function<engine::MaterialRef()>& make);
+
+// The same for a mesh that many objects draw unchanged: the bullets of a turret.
+engine::MeshRef sharedMesh(const std::string& key, const std::function<engine::MeshRef()>& make);
 
 // A colour a little lighter (k > 1) or darker (k < 1), alpha kept.
 glm::vec4 shade(glm::vec4 c, float k);

@@ -16,9 +16,48 @@ void Camera::inspect(Inspector<Camera>& t) {
         .field("depth", &Camera::depth);
 }
 
+namespace {
+
+// The cameras that are enabled on active objects, kept as they enable and disable so that
+// finding the main one (several readers a frame) does not walk the scene.
+struct EnabledCameras : EngineModule {
+    std::vector<Camera*> cameras;
+    static EnabledCameras& of(Engine& engine) {
+        if (auto* m = engine.module<EnabledCameras>()) return *m;
+        return static_cast<EnabledCameras&>(engine.addModule(std::make_unique<EnabledCameras>()));
+    }
+};
+
+}  // namespace
+
+void Camera::onEnable() {
+    EnabledCameras::of(Engine::current()).cameras.push_back(this);
+}
+
+void Camera::onDisable() {
+    auto& list = EnabledCameras::of(Engine::current()).cameras;
+    std::erase(list, this);
+}
+
 Camera* Camera::main() {
+    return main(Engine::current());
+}
+
+Camera* Camera::main(Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : Engine::current().findObjectsOfType<Camera>())
+    bool tied = false;
+    for (Camera* c : EnabledCameras::of(engine).cameras) {
+        if (!best || c->depth > best->depth) {
+            best = c;
+            tied = false;
+        } else if (c->depth == best->depth) {
+            tied = true;
+        }
+    }
+    if (!tied) return best;
+    // Equal depths: the hierarchy decides, as it always has.
+    best = nullptr;
+    for (Camera* c : engine.findObjectsOfType<Camera>())
         if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
     return best;
 }
@@ -32,8 +71,12 @@ RenderSettings& RenderSettings::of(Engine& engine) {
     return static_cast<RenderSettings&>(engine.addModule(std::make_unique<RenderSettings>()));
 }
 
-MaterialRef RenderSettings::getSkybox() { return of(Engine::current()).skybox; }
-void RenderSettings::setSkybox(MaterialRef sky) { of(Engine::current()).skybox = std::move(sky); }
+MaterialRef RenderSettings::getSkybox() {
+    return of(Engine::current()).skybox;
+}
+void RenderSettings::setSkybox(MaterialRef sky) {
+    of(Engine::current()).skybox = std::move(sky);
+}
 
 void ParticleSystem::inspect(Inspector<ParticleSystem>& t) {
     t.field("look", &ParticleSystem::look)
@@ -50,13 +93,17 @@ void ParticleSystem::play() {
     time_ = 0.0f;
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
 
 void ParticleSystem::onEnable() {
     if (playOnAwake) play();
 }
 
-void ParticleSystem::onDisable() { playing_ = false; }
+void ParticleSystem::onDisable() {
+    playing_ = false;
+}
 
 void ParticleSystem::update() {
     if (!playing_ || paused_) return;
@@ -97,7 +144,9 @@ void VideoPlayer::inspect(Inspector<VideoPlayer>& t) {
         .op("stop", &VideoPlayer::stop);
 }
 
-void VideoPlayer::play() { playing_ = true; }
+void VideoPlayer::play() {
+    playing_ = true;
+}
 
 void VideoPlayer::stop() {
     playing_ = false;
@@ -108,7 +157,9 @@ void VideoPlayer::onEnable() {
     if (playOnAwake) play();
 }
 
-void VideoPlayer::onDisable() { stop(); }
+void VideoPlayer::onDisable() {
+    stop();
+}
 
 void VideoPlayer::update() {
     if (!playing_) return;

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/render/Assets.h"
 
 namespace engine {
 
 // Draws its mesh with its materials (one per submesh; the first is `material()`).
 class MeshRenderer : public Script<MeshRenderer> {
-public:
+  public:
     static constexpr std::string_view typeName = "MeshRenderer";
     static void inspect(Inspector<MeshRenderer>& t);
     MeshRef mesh;
@@ -25,7 +25,7 @@ public:
 // A view into the world. The enabled camera on an active object with the highest depth is the
 // one drawn to the screen.
 class Camera : public Script<Camera> {
-public:
+  public:
     static constexpr std::string_view typeName = "Camera";
     static void inspect(Inspector<Camera>& t);
     float fieldOfView = 60.0f;
@@ -34,13 +34,18 @@ public:
     float depth = 0.0f;
     glm::vec4 backgroundColor{0.45f, 0.65f, 0.9f, 1.0f};
     // The camera that is drawn: highest depth among the enabled, active ones; null if none.
+    // Among cameras of equal depth, the first in the hierarchy.
     static Camera* main();
+    static Camera* main(Engine& engine);
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 enum class LightType { Directional, Point };
 
 class Light : public Script<Light> {
-public:
+  public:
     static constexpr std::string_view typeName = "Light";
     static void inspect(Inspector<Light>& t);
     LightType lightType = LightType::Directional;
@@ -50,7 +55,7 @@ public:
 
 // The scene's look: sky material, fog and ambient light (engine module).
 class RenderSettings : public EngineModule {
-public:
+  public:
     static RenderSettings& of(Engine& engine);
     MaterialRef skybox;
     bool fog = false;
@@ -66,7 +71,7 @@ public:
 // A world-space particle effect (rain, snow, dust, fire, exhaust). The app simulates and draws
 // the particles; the state is whether it plays.
 class ParticleSystem : public Script<ParticleSystem> {
-public:
+  public:
     static constexpr std::string_view typeName = "ParticleSystem";
     static void inspect(Inspector<ParticleSystem>& t);
     std::string look = "smoke";  // what the app draws: rain, snow, dust, fire, smoke, sparks, ...
@@ -90,7 +95,7 @@ public:
     void onDisable() override;
     void update() override;
 
-private:
+  private:
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;
@@ -98,7 +103,7 @@ private:
 
 // Named animation parameters and the state being played; the app poses objects from them.
 class Animator : public Script<Animator> {
-public:
+  public:
     static constexpr std::string_view typeName = "Animator";
     static void inspect(Inspector<Animator>& t);
     float speed = 1.0f;
@@ -115,7 +120,7 @@ public:
     void play(const std::string& state) { state_ = state; }
     const std::string& state() const { return state_; }
 
-private:
+  private:
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;
     std::map<std::string, int> ints_;
@@ -125,7 +130,7 @@ private:
 
 // Plays a clip of a known length; tells its listeners when the clip reaches its end.
 class VideoPlayer : public Script<VideoPlayer> {
-public:
+  public:
     static constexpr std::string_view typeName = "VideoPlayer";
     static void inspect(Inspector<VideoPlayer>& t);
     std::string clip;
@@ -144,7 +149,7 @@ public:
     void onDisable() override;
     void update() override;
 
-private:
+  private:
     bool playing_ = false;
     float time_ = 0.0f;
 };

@@ -135,13 +135,31 @@ TEST(Pictures, MainCameraIsTheActiveOneWithTheHighestDepth) {
     EXPECT_EQ(Camera::main(), &b);
     b.gameObject().setActive(false);
     EXPECT_EQ(Camera::main(), &a);
+
+    // Equal depths: the first in the hierarchy, whichever was enabled last.
+    auto& parent = engine.createObject("Parent");
+    auto& early = engine.createObject("Early", &parent).addComponent<Camera>();
+    early.depth = 2;
+    early.setEnabled(false);
+    auto& late = engine.createObject("Late", &parent).addComponent<Camera>();
+    late.depth = 2;
+    early.setEnabled(true);
+    EXPECT_EQ(Camera::main(), &early);
+    engine.destroy(early.gameObject());
+    engine.frame(0.02);
+    EXPECT_EQ(Camera::main(), &late);
+    late.setEnabled(false);
+    b.gameObject().setActive(true);
+    EXPECT_EQ(Camera::main(), &b);
 }
 
 class AreaListener : public Script<AreaListener> {
-public:
+  public:
     static constexpr std::string_view typeName = "AreaListener";
     std::vector<std::string> heard;
-    void onTriggerEnter2D(TriggerArea2D& other) override { heard.push_back("enter " + other.name()); }
+    void onTriggerEnter2D(TriggerArea2D& other) override {
+        heard.push_back("enter " + other.name());
+    }
     void onTriggerExit2D(TriggerArea2D& other) override { heard.push_back("exit " + other.name()); }
 };
 

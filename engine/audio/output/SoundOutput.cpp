@@ -58,13 +58,6 @@ void toAl(const glm::vec3& v, ALfloat out[3]) {
     out[2] = -v.z;
 }
 
-void findCamera(GameObject& go, Camera*& best) {
-    if (!go.activeInHierarchy()) return;
-    if (auto* c = go.getComponent<Camera>(); c && c->enabled() && (!best || c->depth > best->depth))
-        best = c;
-    for (const auto& child : go.children()) findCamera(*child, best);
-}
-
 class OpenAlOutput final : public SoundOutput {
   public:
     OpenAlOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
@@ -186,8 +179,7 @@ void OpenAlOutput::update(Engine& engine, float dt) {
     alListenerf(AL_GAIN, std::clamp(mixer.masterVolume, 0.0f, 1.0f));
 
     // The listener rides on the main camera.
-    Camera* camera = nullptr;
-    engine.forEachRoot([&](GameObject& root) { findCamera(root, camera); });
+    Camera* camera = Camera::main(engine);
     if (camera) {
         const Transform& t = camera->transform();
         const glm::vec3 at = t.position();
