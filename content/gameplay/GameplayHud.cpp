@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/GameplayHudHider.h"
+#include "game/gameplay/HudUnderCutScene.h"
 #include "game/gameplay/ObjectiveText.h"
 #include "game/gameplay/manageHud.h"
 #include "game/gameplay/setHudNavValues.h"
@@ -75,6 +76,7 @@ engine::Image& gauge(engine::Engine& e, GameObject& parent, const char* name, gl
 void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behaviour& cameras) {
     GameObject& hud = makeCanvas(e, "HUD", 10);
     hud.addComponent<game::manageHud>();
+    hud.addComponent<game::HudUnderCutScene>();
     auto& ui = hud.addComponent<game::uiManager>();
     level.pannels = ui;
 
@@ -96,12 +98,14 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     level.leveltext =
         makeText(e, flight, "LevelText", {0.5f, 1.0f}, {0, -50}, {400, 60}, "Level", 44);
     level.timerText = makeText(e, flight, "Timer", {0.5f, 1.0f}, {0, -110}, {300, 50}, "00:00", 40);
+    // The right-hand read-outs keep left of the camera button, wide enough for an altitude
+    // such as "-105.0001 Feet" on one line.
     level.targetText =
-        makeText(e, flight, "Target", {1.0f, 1.0f}, {-170, -50}, {300, 60}, "0KM", 40);
+        makeText(e, flight, "Target", {1.0f, 1.0f}, {-420, -50}, {420, 60}, "0KM", 40);
     level.planeSpeedText =
-        makeText(e, flight, "Speed", {1.0f, 1.0f}, {-170, -110}, {300, 50}, "0", 36);
+        makeText(e, flight, "Speed", {1.0f, 1.0f}, {-420, -110}, {420, 50}, "0", 36);
     level.planeAltitudeText =
-        makeText(e, flight, "Altitude", {1.0f, 1.0f}, {-170, -160}, {300, 50}, "0 Feet", 36);
+        makeText(e, flight, "Altitude", {1.0f, 1.0f}, {-420, -160}, {420, 50}, "0 Feet", 36);
 
     // Gauges (fuel, boost, damage) under the level label.
     level.fuelSlider = gauge(e, flight, "FuelGauge", {200, -150}, {0.95f, 0.75f, 0.1f, 1.0f});

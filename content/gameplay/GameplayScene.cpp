@@ -1,11 +1,13 @@
 #include "content/gameplay/GameplayScene.h"
 
+#include "content/gameplay/CutScenes.h"
 #include "content/gameplay/GameplayCameras.h"
 #include "content/gameplay/GameplayHud.h"
 #include "content/gameplay/LevelTables.h"
 #include "content/gameplay/Looks.h"
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/gameplay/PlaneCatalog.h"
+#include "content/gameplay/TutorialsOverlay.h"
 #include "content/route/Autopilot.h"
 #include "content/services/Services.h"
 #include "engine/physics/BoxCollider.h"
@@ -161,6 +163,8 @@ void buildGameplayScene(engine::Engine& e) {
     engageAutopilot(level.planePlayers);
 
     buildGameplayHud(e, level, cameras.manager);
+    buildTutorials(e, level);
+    buildCutScenes(e, level);
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
 }

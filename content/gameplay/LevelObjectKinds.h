@@ -39,6 +39,15 @@ void buildPassengerReset(LevelBuild& b, const AssetReader& r, engine::GameObject
 void buildCar(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
 void buildWindmill(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
 
+// The lessons of the first levels (LevelObjectsTutorials.cpp): "lesson" ("boost", "arrows" or
+// "fuel") and its "volumes" ([{"name", "position", "rotation", "size", "tag", "call", "group"}]):
+// trigger boxes under the lesson, tagged for the flight model's tutorial rows or calling a hint
+// or the fuel guide ("call": "gameManager.startRaceTut", "UITutorial.FeulguideActive"). The
+// lesson's component offers them while its marker is not set: the boost lesson holds them all
+// (Level1Tutorial), the arrow lessons sort them into the groups "down", "left" and "right"
+// (Level2Tutorial), the fuel lesson holds them all (Level4Tutorial).
+void buildLesson(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
 // The asset path of the turret's bullet, and its builder (registered by the turret kind).
 inline constexpr std::string_view kTurretBulletAsset = "Level/TurretBullet";
 engine::GameObject& buildTurretBullet(engine::Engine& e, std::string_view path);

@@ -271,6 +271,8 @@ const std::vector<Kind>& kinds() {
         {"car", "Untagged", buildCar},
         {"windmill", "Untagged", buildWindmill},
         {"atmosphere", "Untagged", buildAtmosphere},
+        // The lessons of the first levels.
+        {"lesson", "Untagged", buildLesson},
     };
     return table;
 }

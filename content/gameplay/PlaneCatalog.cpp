@@ -28,6 +28,56 @@ std::string kindNames() {
     return names;
 }
 
+using SurfaceType = game::AeroplaneControlSurfaceAnimator::ControlSurface::Type;
+
+SurfaceType surfaceType(const AssetReader& r) {
+    static const std::pair<const char*, SurfaceType> kTypes[] = {
+        {"Aileron", SurfaceType::Aileron},
+        {"Elevator", SurfaceType::Elevator},
+        {"Rudder", SurfaceType::Rudder},
+        {"RuddervatorNegative", SurfaceType::RuddervatorNegative},
+        {"RuddervatorPositive", SurfaceType::RuddervatorPositive},
+    };
+    const std::string name = r.text("type");
+    for (const auto& [known, type] : kTypes)
+        if (name == known) return type;
+    r.fail("type", fmt::format("unknown surface '{}' (one of: Aileron, Elevator, Rudder, "
+                               "RuddervatorNegative, RuddervatorPositive)",
+                               name));
+}
+
+PlaneMotion readMotion(const AssetReader& m) {
+    PlaneMotion motion;
+    motion.engineSound = m.text("engineSound");
+    motion.windSound = m.text("windSound");
+    if (const std::optional<AssetReader> p = m.optionalObject("propeller")) {
+        motion.maxRpm = notNegative(*p, "maxRpm");
+        motion.blurStart = p->number("blurStart");
+        motion.blurEnd = p->number("blurEnd");
+        if (motion.blurEnd < motion.blurStart) p->fail("blurEnd", "must not be below blurStart");
+        motion.blurOpacities = p->numberList("blur");
+        for (const float opacity : motion.blurOpacities)
+            if (opacity < 0.0f || opacity > 1.0f) p->fail("blur", "opacities run from 0 to 1");
+        p->finish();
+    }
+    for (const AssetReader& s : m.optionalObjects("surfaces")) {
+        PlaneMotion::Surface surface{surfaceType(s), s.number("amount"), s.number("finX", 0.0f),
+                                     s.number("cant", 0.0f)};
+        if (surface.finX < 0.0f || surface.finX > 0.5f)
+            s.fail("finX", "is a fraction of the span from 0 to 0.5");
+        motion.surfaces.push_back(surface);
+        s.finish();
+    }
+    if (const std::optional<AssetReader> x = m.optionalObject("exhaust")) {
+        motion.exhaust = true;
+        motion.exhaustColour = x->color("colour");
+        motion.exhaustMinColour = x->color("minColour");
+        x->finish();
+    }
+    m.finish();
+    return motion;
+}
+
 }  // namespace
 
 std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets) {
@@ -45,7 +95,8 @@ std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets) {
         const AssetReader m = r.object("model");
         p.kind = m.text("kind");
         const looks::ModelKind* kind = looks::modelKind(p.kind);
-        if (!kind) m.fail("kind", fmt::format("unknown kind '{}' (one of: {})", p.kind, kindNames()));
+        if (!kind)
+            m.fail("kind", fmt::format("unknown kind '{}' (one of: {})", p.kind, kindNames()));
         p.engines = kind->engines;
         p.highWing = kind->highWing;
         p.length = positive(m, "length");
@@ -55,10 +106,12 @@ std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets) {
             m.fail("paints", fmt::format("lists {} paint schemes; a plane has {}", paints.size(),
                                          kPaintSchemes));
         for (std::size_t i = 0; i < paints.size(); ++i) {
-            p.paints[i] = {paints[i].text("name"), paints[i].color("main"), paints[i].color("accent")};
+            p.paints[i] = {paints[i].text("name"), paints[i].color("main"),
+                           paints[i].color("accent")};
             paints[i].finish();
         }
         m.finish();
+        p.motion = readMotion(r.object("motion"));
         r.finish();
         planes.push_back(std::move(p));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "game/flight/AeroplaneControlSurfaceAnimator.h"
 
 namespace content {
 
@@ -32,6 +33,44 @@ struct PaintScheme {
 // alien); the kind fixes the number of engines (the flight model's one or two propeller slots:
 // propellers, jet turbines or rotors) and whether the wing sits high or low. The paints are the
 // three schemes the hangar offers, in the order of the stored "TextureGameplay" (0, 1, 2).
+// "motion" (see PlaneMotion) gives its sound, propeller blur, control surfaces and exhaust.
+// How a plane sounds and moves, the "motion" object of its entry:
+//     "motion": {"engineSound": "cubEngine", "windSound": "wind",
+//                "propeller": {"maxRpm": 2000, "blurStart": 0.25, "blurEnd": 0.5,
+//                              "blur": [0.3, 0.5, 0.7, 0.9]},
+//                "surfaces": [{"type": "Aileron", "amount": 20},
+//                             {"type": "Rudder", "amount": 25, "finX": 0.2, "cant": 20}],
+//                "exhaust": {"colour": [r, g, b, a], "minColour": [r, g, b, a]}}
+// engineSound, windSound: the clips' names (the sound output makes a sound from the words of a
+// name: one with "engine" drones, one with "wind" rushes). propeller: the blades' top speed and
+// the throttle band over which they blur, with one blur texture per opacity (the first is never
+// shown: below the band the blades show); it applies to every propeller and rotor of the model.
+// surfaces: the moving control surfaces, of the types Aileron (a pair at the wing tips, the left
+// one moving the other way), Elevator (a pair on the tail plane), Rudder, RuddervatorNegative and
+// RuddervatorPositive (on the fin, or a pair of fins `finX` of the span out to each side, leaning
+// out by `cant` degrees; a ruddervator pair puts the negative one on the left fin), with their
+// deflection in degrees. exhaust: the jet flame at full throttle and at idle, behind every jet
+// turbine of the model. Every key but the clips may be left out: no blur, no surfaces, no
+// exhaust.
+struct PlaneMotion {
+    struct Surface {
+        game::AeroplaneControlSurfaceAnimator::ControlSurface::Type type;
+        float amount = 0.0f;
+        float finX = 0.0f;  // fraction of the span
+        float cant = 0.0f;  // degrees
+    };
+    std::string engineSound = "engine";
+    std::string windSound = "wind";
+    float maxRpm = 2000.0f;
+    float blurStart = 0.25f;
+    float blurEnd = 0.5f;
+    std::vector<float> blurOpacities;
+    std::vector<Surface> surfaces;
+    bool exhaust = false;
+    glm::vec4 exhaustColour{1.0f, 0.6f, 0.25f, 0.9f};
+    glm::vec4 exhaustMinColour{0.6f, 0.6f, 0.65f, 0.3f};
+};
+
 struct PlaneSpec {
     std::string name;
     float planeSpeed = 1.0f;
@@ -45,6 +84,7 @@ struct PlaneSpec {
     int engines = 1;
     bool highWing = true;
     std::array<PaintScheme, 3> paints;
+    PlaneMotion motion;
 };
 
 constexpr int kPlaneCount = 15;

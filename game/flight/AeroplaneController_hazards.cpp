@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/soundManager.h"
 #include "game/flight/AeroplaneController.h"
-#include "game/gameplay/OptionalPartners.h"
+#include "game/gameplay/UITutorial.h"
 #include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
 #include "game/world/AIMachineGun.h"
@@ -82,16 +82,19 @@ void showRain(bool on) {
 // The tutorial stops of the first levels: they set the time scale, swap the hints of the
 // tutorial overlay and take their volume away. A level with these volumes has the overlay;
 // without one the stop is reported and nothing changes, rather than stopping time with no
-// button to resume it.
+// button to resume it. A hint the overlay does not hold is skipped.
+using OverlayHint = engine::Handle<engine::GameObject> UITutorial::*;
+
 void tutorialStop(std::string_view tag, float timeScale,
-                  std::initializer_list<std::pair<std::string_view, bool>> hints,
+                  std::initializer_list<std::pair<OverlayHint, bool>> hints,
                   engine::GameObject& volume, std::string_view doneKey = {}) {
-    if (!OptionalPartners::find(partners::kTutorialOverlay))
+    UITutorial* overlay = UITutorial::Instance.get();
+    if (!overlay)
         throw engine::EngineError(
             fmt::format("the \"{}\" volume '{}' needs the tutorial overlay", tag, volume.path()));
     engine::Time::setTimeScale(timeScale);
-    for (const auto& [field, active] : hints)
-        OptionalPartners::setObjectActive(partners::kTutorialOverlay, field, active);
+    for (const auto& [hint, active] : hints)
+        if (engine::GameObject* object = (overlay->*hint).get()) object->setActive(active);
     if (!doneKey.empty()) Prefs::setInt(doneKey, 1);
     volume.setActive(false);
 }
@@ -164,23 +167,29 @@ void AeroplaneController::onTriggerEnter(engine::Collider& other) {
         if (allowDestroyPlane) detroyPlane();
         invoke("allowSecondBurn", kSecondBurnSeconds);
     }
+    using U = UITutorial;
     if (tag == "moveleft")
-        tutorialStop(tag, 1.0f, {{"raceSlider2", false}, {"leftBtn2", true}}, volume);
+        tutorialStop(tag, 1.0f, {{&U::raceSlider2, false}, {&U::leftBtn2, true}}, volume);
     if (tag == "moveright")
-        tutorialStop(tag, 1.0f, {{"leftBtn2", false}, {"rightBtn2", true}}, volume);
+        tutorialStop(tag, 1.0f, {{&U::leftBtn2, false}, {&U::rightBtn2, true}}, volume);
     if (tag == "movedownt")
-        tutorialStop(tag, 1.0f, {{"rightBtn2", false}, {"downBtn2", true}}, volume);
+        tutorialStop(tag, 1.0f, {{&U::rightBtn2, false}, {&U::downBtn2, true}}, volume);
     if (tag == "movedown1")
-        tutorialStop(
-            tag, 0.0f,
-            {{"tutorialLvl1", true}, {"finger", false}, {"upBtn", false}, {"downBtn", true}},
-            volume);
-    if (tag == "boost") tutorialStop(tag, 0.0f, {{"tutorialLvl3", true}}, volume, "Level3Tutorial");
+        tutorialStop(tag, 0.0f,
+                     {{&U::tutorialLvl1, true},
+                      {&U::finger, false},
+                      {&U::upBtn, false},
+                      {&U::downBtn, true}},
+                     volume);
+    if (tag == "boost")
+        tutorialStop(tag, 0.0f, {{&U::tutorialLvl3, true}}, volume, "Level3Tutorial");
     if (tag == "tutorialpoint")
-        tutorialStop(
-            tag, 0.0f,
-            {{"tutorialLvl1", true}, {"raceSlider", false}, {"upBtn", true}, {"finger", true}},
-            volume);
+        tutorialStop(tag, 0.0f,
+                     {{&U::tutorialLvl1, true},
+                      {&U::raceSlider, false},
+                      {&U::upBtn, true},
+                      {&U::finger, true}},
+                     volume);
 }
 
 void AeroplaneController::onTriggerStay(engine::Collider& other) {

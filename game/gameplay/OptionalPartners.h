@@ -7,7 +7,7 @@
 namespace game {
 
 // Partners of the gameplay flow that later parts of the game bring and that are not built yet:
-// the ad service, the review controller and the tutorial overlay. Each will publish itself here
+// the ad service and the review controller. Each will publish itself here
 // under its class name when it is created. The gameplay code looks a partner up and skips the
 // step when it is absent, as it does for every optional partner; a present one is reached
 // through its inspection table: its operations by name, its object fields by name. A partner is
@@ -32,7 +32,6 @@ namespace partners {
 
 inline constexpr std::string_view kAdService = "AdsManager";
 inline constexpr std::string_view kReviewController = "ReviewController";
-inline constexpr std::string_view kTutorialOverlay = "UITutorial";
 
 // Asks the ad service for an interstitial advertisement, when the service exists.
 inline void showInterstitial() {
@@ -42,10 +41,6 @@ inline void showInterstitial() {
 // Starts the review controller's review request routine, when the controller exists.
 inline void startReviewRequest() {
     OptionalPartners::call(kReviewController, "RequestReviewCoroutine");
-}
-
-inline bool tutorialOverlayExists() {
-    return OptionalPartners::find(kTutorialOverlay) != nullptr;
 }
 
 }  // namespace partners

@@ -140,6 +140,8 @@ void gameManager::inspect(engine::Inspector<gameManager>& t) {
         .op("CameraFarControl", &G::CameraFarControl);
     inspectFuelAndBoost(t);
     inspectCompletion(t);
+    inspectTutorials(t);
+    inspectCutScenes(t);
 }
 
 std::vector<Level_Data>& gameManager::levelList() {

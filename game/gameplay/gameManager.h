@@ -292,7 +292,8 @@ class gameManager : public engine::Script<gameManager> {
     engine::Routine PLaneInAirComp();
     void modechange();
     void panelfalse();
-    // The closing cut-scene chain that levelCompleted starts when the level has one.
+    // The closing cut-scene chain that levelCompleted starts when the level has one (defined in
+    // gameManager_cutscenes.cpp).
     engine::Routine completeCutScene2();
     engine::Routine CloseCompleteCutscene();
     engine::Routine CloseCompleteCutscene2();
@@ -300,6 +301,45 @@ class gameManager : public engine::Script<gameManager> {
     // Inspection-table entries of the two blocks above.
     static void inspectFuelAndBoost(engine::Inspector<gameManager>& t);
     static void inspectCompletion(engine::Inspector<gameManager>& t);
+
+    // --- tutorial hints (gameManager_tutorials.cpp) --------------------------------------------
+    // Animated hints on the control buttons, started by the level's lesson objects. Each shows
+    // its hint and schedules its follow-up by name, in seconds of game time (a pause holds it).
+    void startRaceTut();
+    void EndRaceTut();
+    void RaceLowTut();
+    void endRaceLowTut();
+    // Also holds the plane dead (no engine power, no motion) until EndUpArrowTut.
+    void startUpArrowTut();
+    void EndUpArrowTut();
+    void startDownArrowTut();
+    void endDownArrowTut();
+    void startRightLeftArrowTut();
+    void endRightLeftArrowTut();
+    void startCheckTut();
+    void endCheckTut();
+    // Waits 5 seconds and ends.
+    engine::Routine TutorialPoint();
+    static void inspectTutorials(engine::Inspector<gameManager>& t);
+
+    // --- in-level cut-scenes (gameManager_cutscenes.cpp) ---------------------------------------
+    // The opening chain: dummyStart waits for the opening shots when "CutScene" is 1 (a frame
+    // otherwise) and then runs myStart again; startCutScene2 swaps the first shot for the second;
+    // CloseStartCutscene1 ends a one-shot opening with its event and startSkip. Which of them a
+    // level starts is bound to its first opening shot in the scene.
+    engine::Routine dummyStart();
+    engine::Routine startCutScene2();
+    engine::Routine startCutScene3();
+    engine::Routine CloseStartCutscene1();
+    engine::Routine CloseStartCutscene2();
+    // The skips (bound to the skip buttons). Each stops every routine of the controller, so a
+    // skipped opening starts the flight once more and a skipped closing pays once.
+    void SkipCutScene();
+    void SkipNOw();
+    void startSkip();
+    void SkipBtnFirebase();
+    void skipEndCutScene();
+    static void inspectCutScenes(engine::Inspector<gameManager>& t);
 
   private:
     // Instantiates and shows an environment asset, opens the far clip, shows the airport and

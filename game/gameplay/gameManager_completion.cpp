@@ -1,5 +1,6 @@
 // Level completion, failure and rewards: the completion sequence with its payout and offers,
-// the next-level step, the failure sequence with its consolation, and the closing cut-scenes.
+// the next-level step and the failure sequence with its consolation. The closing cut-scenes that
+// levelCompleted starts live with the other cut-scenes (gameManager_cutscenes.cpp).
 #include <fmt/format.h>
 
 #include <string>
@@ -93,10 +94,7 @@ void gameManager::inspectCompletion(engine::Inspector<gameManager>& t) {
         .op("unlockCraft6", &G::unlockCraft6)
         .op("PLaneInAirComp", &G::PLaneInAirComp)
         .op("modechange", &G::modechange)
-        .op("panelfalse", &G::panelfalse)
-        .op("completeCutScene2", &G::completeCutScene2)
-        .op("CloseCompleteCutscene", &G::CloseCompleteCutscene)
-        .op("CloseCompleteCutscene2", &G::CloseCompleteCutscene2);
+        .op("panelfalse", &G::panelfalse);
 }
 
 // --- completion --------------------------------------------------------------------------------
@@ -368,28 +366,6 @@ void gameManager::failAnaytics() {
         failed = false;
         payCoins(kFailureCoins);
     }
-}
-
-// --- closing cut-scenes ------------------------------------------------------------------------
-
-engine::Routine gameManager::completeCutScene2() {
-    const Level_Data& record = levelRecord();
-    co_await engine::wait::seconds(record.CompleteCutSceneDuration);
-    setActive(record.completeCutScene, false);
-    setActive(record.completeCutScene2, true);
-    startRoutine(CloseCompleteCutscene2());
-}
-
-engine::Routine gameManager::CloseCompleteCutscene2() {
-    const Level_Data& record = levelRecord();
-    co_await engine::wait::seconds(record.CompleteCutSceneDuration2);
-    setActive(record.completeCutScene2, false);
-}
-
-engine::Routine gameManager::CloseCompleteCutscene() {
-    const Level_Data& record = levelRecord();
-    co_await engine::wait::seconds(record.CompleteCutSceneDuration);
-    setActive(record.completeCutScene, false);
 }
 
 }  // namespace game

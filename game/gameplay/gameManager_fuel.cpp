@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/soundManager.h"
 #include "game/flight/AeroplaneController.h"
-#include "game/gameplay/OptionalPartners.h"
+#include "game/gameplay/UITutorial.h"
 #include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
 
@@ -40,11 +40,12 @@ void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.get()) go->setActive(active);
 }
 
-// The boost lesson of the tutorial overlay ends when the player boosts.
-void endBoostLesson() {
+// The boost lesson of the tutorial overlay ends when the player boosts: the game resumes and
+// the boost button is handed over.
+void endBoostLesson(UITutorial& overlay) {
     engine::Time::setTimeScale(1.0f);
-    OptionalPartners::setObjectActive(partners::kTutorialOverlay, "Nitro2", true);
-    OptionalPartners::setObjectActive(partners::kTutorialOverlay, "tutorialLvl3", false);
+    setActive(overlay.Nitro2, true);
+    setActive(overlay.tutorialLvl3, false);
 }
 
 }  // namespace
@@ -124,14 +125,14 @@ void gameManager::frameGauges() {
 
 void gameManager::SpeedBooster() {
     booster = true;
-    if (partners::tutorialOverlayExists()) endBoostLesson();
+    if (UITutorial* overlay = UITutorial::Instance.get()) endBoostLesson(*overlay);
 }
 
 void gameManager::SpeedBoosterTrigger() {
     booster = true;
     boosttrigger = true;
-    if (partners::tutorialOverlayExists()) {
-        endBoostLesson();
+    if (UITutorial* overlay = UITutorial::Instance.get()) {
+        endBoostLesson(*overlay);
         engine::Log::info("Boost Plane Speed Now");
     }
     startRoutine(SpeedSameTrigger());
@@ -160,8 +161,10 @@ void gameManager::planeRace() {
     engine::Log::info(fmt::format("BeforeSpeed_Btn_Click_{}", trueFalse(BeforeSpeed_Btn_Click)));
     if (AeroplaneController* flight = AeroplaneController::instance.get())
         flight->m_MaxEnginePower = raceSlider->value() * flight->planeSpeed;
-    OptionalPartners::setObjectActive(partners::kTutorialOverlay, "tutorialLvl1", false);
-    OptionalPartners::setObjectActive(partners::kTutorialOverlay, "tutorialLvl2", false);
+    if (UITutorial* overlay = UITutorial::Instance.get()) {
+        setActive(overlay->tutorialLvl1, false);
+        setActive(overlay->tutorialLvl2, false);
+    }
 }
 
 void gameManager::NitroBooster() {

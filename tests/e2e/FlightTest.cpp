@@ -54,13 +54,19 @@ TEST_F(GameTest, FlightTheLevelStartsWithThePlaneOnTheRunwayAndItsObjective) {
                                "print events\n",
                            kFromDemo);
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output,
+    // The plane sits on its wheels, its pivot a few centimetres above the runway (it may
+    // already be creeping forward on the opening's throttle).
+    const std::vector<float> altitude = altitudes(r.output);
+    ASSERT_EQ(altitude.size(), 1u) << r.output;
+    EXPECT_NEAR(altitude[0], 0.05f, 0.01f);
+    const std::string rest = std::regex_replace(
+        r.output, std::regex("Planes/Plane0 AeroplaneController.Altitude = [^\\n]*\\n"), "");
+    EXPECT_EQ(rest,
               "scene Gameplay1 4\n"
               "text HUD/PlaneCanvas/LevelText = \"Level 1\"\n"
               "text HUD/PlaneCanvas/Target = \"4KM\"\n"
               "active HUD/ObjectivePanel = true\n"
               "active Planes/Plane1 = missing\n"
-              "Planes/Plane0 AeroplaneController.Altitude = 0.05\n"
               "event analytics Level_Started_0_Mode_1\n"
               "event engine LevelStart_m1 GamePlay_m1=0\n"
               "event analytics level_start_story_mode1\n"

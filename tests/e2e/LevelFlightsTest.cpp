@@ -59,6 +59,9 @@ void fly(const std::filesystem::path& dataDir, const Flight& f) {
                          plane + " AeroplaneController.enabled\n";
     for (int i = 1; i <= f.cashPickups; ++i)
         script += "print active Level/Cash" + std::to_string(i) + "/Coins\n";
+    // A player who has had the lessons of the first levels: they do not stop the flight.
+    script = "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\nsetkey Feulguide int 1\n" +
+             script;
     const auto r = runGame(dataDir, script, "--scene Demo");
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
@@ -137,6 +140,10 @@ TEST_F(GameTest, LevelFlightsTheAutopilotCommandTakesAndReturnsTheControls) {
 // With --autopilot the game flies the level it opens on by itself.
 TEST_F(GameTest, LevelFlightsTheAutopilotOptionFliesTheFirstLevel) {
     const auto r = runGame(dataDir,
+                           // Past the first level's lessons, which stop the flight.
+                           "setkey Level2Tutorial int 1\n"
+                           "setkey Level3Tutorial int 1\n"
+                           "load Gameplay1\n"
                            "get Planes/Plane0 RouteFollower.enabled\n"
                            "until key Level 2 within 120\n"
                            "print key Level\n",

@@ -18,9 +18,12 @@ namespace {
 class LevelView : public OffscreenWindow {
   protected:
     engine::gl::Pixels startView(int level, const std::string& extra = "") {
-        run("setkey playMode int 1\nsetkey selectedPlayer int 0\n" + extra +
-            "set my_SaveData.CurrentLevel " + std::to_string(level) +
-            "\nload Gameplay1\ncall gameManager gameManager.Get_Objective\nframes 30\n");
+        // A player who has had the lessons, skipping the opening shots.
+        run("setkey playMode int 1\nsetkey selectedPlayer int 0\n"
+            "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\n" +
+            extra + "set my_SaveData.CurrentLevel " + std::to_string(level) +
+            "\nload Gameplay1\ncall gameManager gameManager.startSkip\n"
+            "call gameManager gameManager.Get_Objective\nframes 30\n");
         hideInterface();
         run("frames 1\n");
         return shot("level" + std::to_string(level));
@@ -62,7 +65,10 @@ TEST_F(LevelView, EachEnvironmentIsKnownByTheColourOfItsGround) {
         // Desert dunes: sand, red over green over blue, warm and light.
         {1, "desert", [](glm::vec3 c) { return c.r > c.g && c.g > c.b + 0.1f && c.r > 0.6f; }},
         // Snow: white, every channel bright and hardly any colour.
-        {3, "snow", [](glm::vec3 c) { return std::min({c.r, c.g, c.b}) > 0.72f && saturation(c) < 0.15f; }},
+        {3, "snow",
+         [](glm::vec3 c) {
+             return std::min({c.r, c.g, c.b}) > 0.72f && saturation(c) < 0.15f;
+         }},
     };
     for (const Case& c : cases) {
         const glm::vec3 ground = groundBeside(startView(c.level));

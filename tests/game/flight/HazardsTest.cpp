@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Widgets.h"
 #include "game/flight/FlightTestSupport.h"
-#include "game/gameplay/OptionalPartners.h"
+#include "game/gameplay/UITutorial.h"
 #include "game/world/AIMachineGun.h"
 #include "game/world/CameraManager.h"
 
@@ -26,34 +26,29 @@ namespace {
 constexpr int kStepsPerSecond = 50;
 
 // A stand-in for the tutorial overlay: its hint objects, by the names the tutorial rows use.
-class UITutorialStandIn : public Script<UITutorialStandIn> {
-  public:
-    static constexpr std::string_view typeName = "UITutorial";
-    static void inspect(Inspector<UITutorialStandIn>& t) {
-        for (const auto& [name, member] : fields()) t.field(std::string(name), member);
-    }
-    using Field = Handle<GameObject> UITutorialStandIn::*;
-    static std::vector<std::pair<std::string_view, Field>> fields() {
-        using U = UITutorialStandIn;
-        return {{"tutorialLvl1", &U::tutorialLvl1},
-                {"raceSlider", &U::raceSlider},
-                {"upBtn", &U::upBtn},
-                {"downBtn", &U::downBtn},
-                {"finger", &U::finger},
-                {"raceSlider2", &U::raceSlider2},
-                {"downBtn2", &U::downBtn2},
-                {"leftBtn2", &U::leftBtn2},
-                {"rightBtn2", &U::rightBtn2},
-                {"tutorialLvl3", &U::tutorialLvl3}};
-    }
-    Handle<GameObject> tutorialLvl1, raceSlider, upBtn, downBtn, finger, raceSlider2, downBtn2,
-        leftBtn2, rightBtn2, tutorialLvl3;
-    GameObject& hint(std::string_view name) const {
-        for (const auto& [n, member] : fields())
-            if (n == name) return *(this->*member);
-        throw std::out_of_range(std::string(name));
-    }
-};
+// The overlay objects that the tutorial volumes switch, by name.
+using OverlayField = Handle<GameObject> UITutorial::*;
+const std::vector<std::pair<std::string_view, OverlayField>>& overlayFields() {
+    using U = UITutorial;
+    static const std::vector<std::pair<std::string_view, OverlayField>> fields = {
+        {"tutorialLvl1", &U::tutorialLvl1},
+        {"raceSlider", &U::raceSlider},
+        {"upBtn", &U::upBtn},
+        {"downBtn", &U::downBtn},
+        {"finger", &U::finger},
+        {"raceSlider2", &U::raceSlider2},
+        {"downBtn2", &U::downBtn2},
+        {"leftBtn2", &U::leftBtn2},
+        {"rightBtn2", &U::rightBtn2},
+        {"tutorialLvl3", &U::tutorialLvl3}};
+    return fields;
+}
+
+GameObject& overlayHint(const UITutorial& overlay, std::string_view name) {
+    for (const auto& [n, member] : overlayFields())
+        if (n == name) return *(overlay.*member);
+    throw std::out_of_range(std::string(name));
+}
 
 // The plane (at the origin, 50 m up, its body kinematic so that the test places it), the level
 // controller's objects that the reactions reach, a turret and three cameras with their effects.
@@ -395,29 +390,30 @@ TEST(TutorialRows, SwapTheOverlaysHintsAndTheTime) {
     for (const Case& c : cases) {
         HazardRig rig;
         GameObject& overlayObject = rig.engine.createObject("UITutorial");
-        auto& overlay = overlayObject.addComponent<UITutorialStandIn>();
-        for (const auto& [name, member] : UITutorialStandIn::fields())
+        auto& overlay = overlayObject.addComponent<UITutorial>();
+        overlay.setEnabled(false);  // its first frame would prepare a level's lesson
+        for (const auto& [name, member] : overlayFields())
             overlay.*member = rig.engine.createObject(std::string(name), &overlayObject);
         // Each hint the row switches starts the other way round; time runs at half speed.
-        for (const auto& [name, on] : c.hints) overlay.hint(name).setActive(!on);
+        for (const auto& [name, on] : c.hints) overlayHint(overlay, name).setActive(!on);
         rig.engine.clock().setTimeScale(0.5);
-        OptionalPartners::publish("UITutorial", overlay);
+        UITutorial::Instance = overlay;
 
         GameObject& stop = rig.volume(c.tag);
         rig.plane.transform().setPosition(stop.transform().position());
         for (int i = 0; i < 10 && stop.activeSelf(); ++i) rig.steps(1);  // steps at half speed
         EXPECT_DOUBLE_EQ(rig.engine.clock().timeScale(), c.timeScale) << c.tag;
         for (const auto& [name, on] : c.hints)
-            EXPECT_EQ(overlay.hint(name).activeSelf(), on) << c.tag << " " << name;
+            EXPECT_EQ(overlayHint(overlay, name).activeSelf(), on) << c.tag << " " << name;
         EXPECT_FALSE(stop.activeSelf()) << c.tag;
         EXPECT_EQ(Prefs::getInt("Level3Tutorial"), std::string(c.tag) == "boost" ? 1 : 0) << c.tag;
-        OptionalPartners::clear();
+        UITutorial::Instance.reset();
     }
 }
 
 TEST(TutorialRows, WithoutTheOverlayTheStopIsReportedAndChangesNothing) {
     HazardRig rig;
-    OptionalPartners::clear();
+    UITutorial::Instance.reset();
     GameObject& stop = rig.volume("tutorialpoint");
     rig.enter(stop);
     EXPECT_DOUBLE_EQ(rig.engine.clock().timeScale(), 1.0);

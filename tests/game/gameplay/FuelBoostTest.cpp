@@ -155,7 +155,7 @@ TEST(Race, NitroAddsThirtyToTheSliderUntilTheNextRaceStepOverwritesIt) {
 TEST(Race, TheRaceControlEndsTheTutorialsRaceLessons) {
     LevelPlayRig rig(1, 0);
     rig.build();
-    auto& tutorial = rig.partner(game::partners::kTutorialOverlay);
+    auto& tutorial = rig.tutorial();
     tutorial.tutorialLvl1 = rig.object("TutorialLvl1", true);
     tutorial.tutorialLvl2 = rig.object("TutorialLvl2", true);
     rig.begin();

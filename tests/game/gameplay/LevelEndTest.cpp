@@ -410,7 +410,7 @@ TEST(LevelFailure, AFailureAfterTheCompletionPanelPaysNothingMore) {
 TEST(BoostTrigger, BoostsForThreeSecondsOfGameTimeAndEndsTheTutorialsBoostLesson) {
     LevelPlayRig rig(1, 2);
     rig.build();
-    auto& tutorial = rig.partner(partners::kTutorialOverlay);
+    auto& tutorial = rig.tutorial();
     tutorial.Nitro2 = rig.object("Nitro2");
     tutorial.tutorialLvl3 = rig.object("TutorialLvl3", true);
     rig.begin();

@@ -12,26 +12,21 @@
 #include "engine/time/Time.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/OptionalPartners.h"
+#include "game/gameplay/UITutorial.h"
 
 namespace gameplaytest {
 
 // A stand-in for a partner that later parts of the game bring (the ad service, the review
-// controller, the tutorial overlay): it counts the calls of its operations and holds the
-// tutorial overlay's objects.
+// controller): it counts the calls of its operations.
 class FakePartner : public engine::Script<FakePartner> {
   public:
     static constexpr std::string_view typeName = "FakePartner";
     static void inspect(engine::Inspector<FakePartner>& t) {
-        t.field("Nitro2", &FakePartner::Nitro2)
-            .field("tutorialLvl1", &FakePartner::tutorialLvl1)
-            .field("tutorialLvl2", &FakePartner::tutorialLvl2)
-            .field("tutorialLvl3", &FakePartner::tutorialLvl3)
-            .op("ShowInterstialAds", &FakePartner::ShowInterstialAds)
+        t.op("ShowInterstialAds", &FakePartner::ShowInterstialAds)
             .op("RequestReviewCoroutine", &FakePartner::RequestReviewCoroutine);
     }
     int interstitials = 0;
     int reviews = 0;
-    engine::Handle<engine::GameObject> Nitro2, tutorialLvl1, tutorialLvl2, tutorialLvl3;
     void ShowInterstialAds() { ++interstitials; }
     void RequestReviewCoroutine() { ++reviews; }
 };
@@ -156,6 +151,15 @@ struct LevelPlayRig {
         return out;
     }
     void clearEvents() { events(); }
+
+    // The tutorial overlay, as the live one. Disabled, so that its first frame (which prepares
+    // the lesson of the level) leaves the objects a test gives it as they are.
+    game::UITutorial& tutorial() {
+        auto& overlay = start.object("UITutorial", nullptr, true).addComponent<game::UITutorial>();
+        overlay.setEnabled(false);
+        game::UITutorial::Instance = overlay;
+        return overlay;
+    }
 
     // Publishes a fake partner under a name (the ad service, the review controller, ...).
     FakePartner& partner(std::string_view name) {

@@ -61,6 +61,9 @@ TEST_P(LevelRoutes, TheAutopilotFliesEveryRingToTheFinish) {
     Engine e;
     content::install(e);
     e.store().setInt("playMode", GetParam().mode);
+    // A player who has had the lessons of the first levels: they do not stop the flight.
+    for (const char* lessonDone : {"Level2Tutorial", "Level3Tutorial", "Feulguide"})
+        e.store().setInt(lessonDone, 1);
     game::my_SaveData::Instance().CurrentLevel = GetParam().level;
     e.loadScene("Gameplay1");
     for (int i = 0; i < 3; ++i) e.frame(kFrame);

@@ -13,6 +13,7 @@
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/gameplay/PlaneCatalog.h"
 #include "content/looks/Atmosphere.h"
+#include "content/looks/TerrainDetail.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Components.h"
@@ -49,7 +50,8 @@ glm::mat4 local(const GameObject& go) {
 void drawnBox(const GameObject& go, const glm::mat4& frame, const std::set<std::string>& skip,
               Box& box) {
     if (auto* r = go.getComponent<MeshRenderer>())
-        for (const glm::vec3& p : r->mesh->positions) box.add(glm::vec3(frame * glm::vec4(p, 1.0f)));
+        for (const glm::vec3& p : r->mesh->positions)
+            box.add(glm::vec3(frame * glm::vec4(p, 1.0f)));
     for (const auto& child : go.children())
         if (!skip.count(child->name())) drawnBox(*child, frame * local(*child), skip, box);
 }
@@ -208,7 +210,8 @@ struct Gameplay {
     ~Gameplay() { game::my_SaveData::Instance().CurrentLevel = savedLevel; }
 };
 
-void solidBoxes(const GameObject& go, const glm::mat4& parent, std::vector<std::pair<std::string, Box>>& out) {
+void solidBoxes(const GameObject& go, const glm::mat4& parent,
+                std::vector<std::pair<std::string, Box>>& out) {
     const glm::mat4 frame = parent * local(go);
     Box b;
     colliderBox(go, frame, b, true);
@@ -248,3 +251,55 @@ TEST(EnvironmentLooks, EveryDressingHasItsWeatherAndKeepsClearOfTheRunwayTheClim
 }
 
 }  // namespace
+
+namespace {
+
+Box flatBounds(const Mesh& mesh) {
+    Box b;
+    for (const glm::vec3& p : mesh.positions) b.add(p);
+    return b;
+}
+
+}  // namespace
+
+TEST(EnvironmentLooks, FarGroundDrawsCoarseNearGroundDetailedOverTheSameArea) {
+    Engine e;
+    e.log().setEnabled(false);
+    content::install(e);
+    e.store().setInt("playMode", 1);
+    game::my_SaveData::Instance().CurrentLevel = 1;  // the dunes: the widest ground
+    e.loadScene("Gameplay1");
+    for (int i = 0; i < 3; ++i) e.frame(1.0 / 60.0);
+
+    const auto grounds = e.findObjectsOfType<content::TerrainDetail>();
+    ASSERT_EQ(grounds.size(), 1u);
+    content::TerrainDetail* detail = grounds.front();
+    ASSERT_NE(detail, nullptr);
+    const int chunks = static_cast<int>(detail->chunks.size());
+    ASSERT_GT(chunks, 4);
+    for (const auto& c : detail->chunks) {
+        // A coarse chunk covers the same rectangle as its detailed one, with far fewer faces.
+        const Box fine = flatBounds(*c.detailed), rough = flatBounds(*c.coarse);
+        EXPECT_NEAR(fine.lo.x, rough.lo.x, 1e-3f);
+        EXPECT_NEAR(fine.hi.x, rough.hi.x, 1e-3f);
+        EXPECT_NEAR(fine.lo.z, rough.lo.z, 1e-3f);
+        EXPECT_NEAR(fine.hi.z, rough.hi.z, 1e-3f);
+        EXPECT_LT(c.coarse->indices.size() * 4, c.detailed->indices.size());
+    }
+
+    // At the airport some ground is near and some far; high over a far corner, another set.
+    const int atStart = detail->detailedChunks();
+    EXPECT_GT(atStart, 0);
+    EXPECT_LT(atStart, chunks);
+    std::vector<bool> startSet;
+    for (const auto& c : detail->chunks) startSet.push_back(c.renderer->mesh == c.detailed);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto& corner = detail->chunks.back();
+    camera->transform().setPosition({corner.hi.x, 300.0f, corner.hi.y});
+    detail->lateUpdate();
+    std::vector<bool> cornerSet;
+    for (const auto& c : detail->chunks) cornerSet.push_back(c.renderer->mesh == c.detailed);
+    EXPECT_NE(cornerSet, startSet);
+    EXPECT_TRUE(cornerSet.back());
+}

@@ -1,0 +1,141 @@
+#include "content/gameplay/TutorialsOverlay.h"
+
+#include "content/Wiring.h"
+#include "content/gameplay/HudStyle.h"
+#include "content/gameplay/TutorialsProgress.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Widgets.h"
+#include "game/gameplay/TutorialLevels.h"
+#include "game/gameplay/UITutorial.h"
+
+namespace content {
+
+using engine::GameObject;
+namespace colors = hud::colors;
+
+namespace {
+
+const glm::vec4 kPointer{1.0f, 0.85f, 0.2f, 0.95f};
+
+GameObject& group(engine::Engine& e, GameObject& parent, const char* name, bool active) {
+    GameObject& go = e.createObject(name, &parent);
+    go.addComponent<engine::RectTransform>().stretch();
+    go.setActive(active);
+    return go;
+}
+
+// A lesson card: a glass panel with a title and a line of instructions. It does not take the
+// pointer, so the controls it points at can still be pressed.
+GameObject& card(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 position,
+                 const char* title, const char* text, bool active) {
+    GameObject& panel = hud::panel(e, parent, name, {0.5f, 0.5f}, position, {980, 190});
+    panel.getComponent<engine::Image>()->raycastTarget = false;
+    hud::label(e, panel, "Title", {0.5f, 1.0f}, {0, -40}, {940, 60}, title, 44, true,
+               colors::kAmber);
+    hud::label(e, panel, "Text", {0.5f, 0.0f}, {0, 60}, {940, 80}, text, 34);
+    panel.setActive(active);
+    return panel;
+}
+
+GameObject& lessonButton(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 anchor,
+                         glm::vec2 position, const char* text, engine::Behaviour& target,
+                         const char* operation) {
+    engine::Button& b =
+        hud::button(e, parent, name, anchor, position, {220, 110}, text, colors::kAmber);
+    bindClick(b, target, operation);
+    b.gameObject().setActive(false);
+    return b.gameObject();
+}
+
+// The looping grow-and-shrink of a hint, off until a hint operation enables it.
+void addHintAnimation(GameObject& object) {
+    auto& tween = object.addComponent<engine::Tween>();
+    tween.from = glm::vec3(1.0f);
+    tween.to = glm::vec3(1.15f, 1.15f, 1.0f);
+    tween.duration = 0.4f;
+    tween.setEnabled(false);
+}
+
+GameObject& flightControl(GameObject& planeCanvas, const char* path) {
+    GameObject* control = planeCanvas.findChild(path);
+    if (!control) throw engine::EngineError(std::string("the flight interface has no ") + path);
+    return *control;
+}
+
+}  // namespace
+
+void buildTutorials(engine::Engine& e, game::gameManager& level) {
+    GameObject& planeCanvas = *level.planeCanvas;
+    GameObject& hudRoot = *planeCanvas.parent();
+    GameObject& root = group(e, hudRoot, "Tutorial", true);
+    auto& overlay = root.addComponent<game::UITutorial>();
+    root.addComponent<ArrowLessonsProgress>();
+
+    // The first level: the race step until the race control is used; the "tutorialpoint" stop
+    // shows the up button with the hand, the "movedown1" stop the down button.
+    GameObject& first = group(e, root, "Level1Lesson", false);
+    overlay.tutorialLvl1 = first;
+    overlay.raceSlider = card(e, first, "RaceStep", {0, 250}, "THE THROTTLE",
+                              "Slide the throttle up, then press RACE to take off", true);
+    GameObject& upStep = card(e, first, "UpStep", {0, 250}, "CLIMB",
+                              "Press UP to hand over the arrows, then climb with them", false);
+    overlay.upBtn = upStep;
+    lessonButton(e, upStep, "UpButton", {0.5f, 0.0f}, {0, -90}, "UP", overlay, "upFunc")
+        .setActive(true);
+    GameObject& downStep = card(e, first, "DownStep", {0, 250}, "DIVE",
+                                "Press DOWN to take the down arrow and dive", false);
+    overlay.downBtn = downStep;
+    lessonButton(e, downStep, "DownButton", {0.5f, 0.0f}, {0, -90}, "DOWN", overlay, "downFunc")
+        .setActive(true);
+    GameObject& finger =
+        hud::image(e, first, "Finger", {0.5f, 0.5f}, {160, 90}, {80, 80}, "arrow_down", kPointer)
+            .gameObject();
+    finger.setActive(false);
+    overlay.finger = finger;
+
+    // The second level: its race step, then the left, right and down buttons revealed in turn
+    // by the "moveleft", "moveright" and "movedownt" volumes, beside the real arrows.
+    GameObject& second = group(e, root, "Level2Lesson", false);
+    overlay.tutorialLvl2 = second;
+    overlay.raceSlider2 = card(e, second, "RaceStep", {0, 250}, "THE THROTTLE",
+                               "Slide the throttle, press RACE, and steer with the arrows", false);
+    overlay.leftBtn2 =
+        lessonButton(e, root, "LeftButton", {0.0f, 0.0f}, {560, 470}, "LEFT", overlay, "leftFunc");
+    overlay.rightBtn2 = lessonButton(e, root, "RightButton", {0.0f, 0.0f}, {560, 470}, "RIGHT",
+                                     overlay, "rightFunc");
+    overlay.downBtn2 =
+        lessonButton(e, root, "DownButton", {0.0f, 0.0f}, {560, 470}, "DOWN", overlay, "downFunc");
+
+    // The boost lesson, at the first "boost" volume: boosting resumes the game.
+    GameObject& boost = card(e, root, "BoostLesson", {0, 250}, "BOOST",
+                             "Press BOOST for four times the engine power", false);
+    overlay.tutorialLvl3 = boost;
+    lessonButton(e, boost, "BoostButton", {0.5f, 0.0f}, {0, -90}, "BOOST", level, "SpeedBooster")
+        .setActive(true);
+
+    // The fuel guide, until it has been dismissed once.
+    GameObject& fuel = card(e, root, "FuelGuide", {0, 250}, "FUEL",
+                            "Keep an eye on the fuel gauge: fuel stops fill the tank", false);
+    overlay.feulPannel = fuel;
+    lessonButton(e, fuel, "OkButton", {0.5f, 0.0f}, {0, -90}, "OK", overlay, "FeulguideDeactivate")
+        .setActive(true);
+
+    // The boost buttons of the flight interface wait for the boost lesson.
+    overlay.Nitro = flightControl(planeCanvas, "NitroButton");
+    overlay.Nitro2 = flightControl(planeCanvas, "BoostButton");
+
+    // The first two levels pick their race steps; the slider is the display's own.
+    auto& levels = root.addComponent<game::TutorialLevels>();
+    levels.tutorial1 = overlay.raceSlider;
+    levels.tutorial2 = second;
+    levels.slider = level.raceSlider->gameObject();
+
+    // The hints' animations: the arrows, the race handle and its track.
+    for (const auto* button : {&level.UpArrowBtn, &level.downArrowBtn, &level.leftArrowBtn,
+                               &level.rightArrowBtn, &level.sliderHandle})
+        addHintAnimation(**button);
+    addHintAnimation(*level.sliderHandle->parent());
+}
+
+}  // namespace content

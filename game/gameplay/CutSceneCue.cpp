@@ -1,0 +1,33 @@
+#include "game/gameplay/CutSceneCue.h"
+
+#include "game/gameplay/gameManager.h"
+
+namespace game {
+
+void CutSceneCue::inspect(engine::Inspector<CutSceneCue>& t) {
+    t.field("show", &CutSceneCue::show)
+        .field("hide", &CutSceneCue::hide)
+        .field("calls", &CutSceneCue::calls)
+        .field("pending", &CutSceneCue::pending);
+}
+
+void CutSceneCue::onEnable() {
+    pending = true;
+}
+
+void CutSceneCue::update() {
+    if (!pending) return;
+    pending = false;
+    // The shots of the levels not flown go with their level's object at the end of this frame.
+    for (const engine::GameObject* go = &gameObject(); go; go = go->parent())
+        if (go->destroyRequested()) return;
+    for (const auto& object : show)
+        if (engine::GameObject* go = object.get()) go->setActive(true);
+    for (const auto& object : hide)
+        if (engine::GameObject* go = object.get()) go->setActive(false);
+    gameManager* level = gameManager::instance.get();
+    if (!level) return;
+    for (const std::string& operation : calls) level->type().call(*level, operation, {});
+}
+
+}  // namespace game

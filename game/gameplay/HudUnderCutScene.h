@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/inspect/TypeInfo.h"
+
+namespace game {
+
+// Keeps the flight interface out of a cut-scene's picture: while the camera drawn is a shot's
+// camera, the canvas on this object is not drawn (and the pointer does not reach it). Its
+// objects stay as they are, so the level's own steps and the driver still find them, and the
+// interface is back the frame the shot ends.
+class HudUnderCutScene : public engine::Script<HudUnderCutScene> {
+  public:
+    static constexpr std::string_view typeName = "HudUnderCutScene";
+    static void inspect(engine::Inspector<HudUnderCutScene>& t);
+
+    bool covered = false;  // a shot is being drawn over the interface
+
+    void lateUpdate() override;
+    void onDisable() override;
+};
+
+}  // namespace game
