@@ -35,9 +35,9 @@ GameObject& addFuelVolumeLook(engine::Engine& e, GameObject& go, glm::vec3 size)
     engine::MeshBuilder column;
     column.box(size);
     GameObject& shape = addShape(e, go, "Shape", column.build("FuelVolume"),
-                                 makeClearMaterial("FuelVolume", {0.3f, 1.0f, 0.45f, 0.16f}));
-    addShape(e, shape, "Frame", frame(size, std::max(size.x, size.z) * 0.015f + 0.2f),
-             makeGlowMaterial("FuelFrame", green, 0.9f));
+                                 makeClearMaterial("FuelVolume", {0.3f, 1.0f, 0.45f, 0.07f}));
+    addShape(e, shape, "Frame", frame(size, std::max(size.x, size.z) * 0.006f + 0.15f),
+             makeGlowMaterial("FuelFrame", green, 0.7f));
     // A jerrycan in the middle, the size of a fraction of the area so it reads from afar.
     const float s = std::min({size.x, size.y, size.z}) * 0.22f;
     looks::SlotMesh can;
