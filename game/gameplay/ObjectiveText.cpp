@@ -1,27 +1,12 @@
 #include "game/gameplay/ObjectiveText.h"
 
 #include "engine/audio/Audio.h"
+#include "game/gameplay/Utf8Letters.h"
 
 namespace game {
 
-namespace {
-
-// Length of the UTF-8 sequence that begins with `lead`: a character is typed whole.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-int characterCount(const std::string& s) {
-    int n = 0;
-    for (std::size_t i = 0; i < s.size(); i += sequenceLength(static_cast<unsigned char>(s[i])))
-        ++n;
-    return n;
-}
-
-}  // namespace
+using utf8::characterCount;
+using utf8::sequenceLength;
 
 void ObjectiveText::inspect(engine::Inspector<ObjectiveText>& t) {
     t.field("textComp", &ObjectiveText::textComp)
