@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/gameplay/Looks.h"
+#include "content/looks/GearPose.h"
 #include "content/looks/PlaneParts.h"
 #include "content/route/RouteFollower.h"
 #include "engine/audio/Audio.h"
@@ -338,6 +339,17 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     addShape(e, body, "Trim", trim, materials.trim);
     addShape(e, body, "Glass", model.glass.build(spec.name + " Glass"), materials.glass);
     addShape(e, body, "Lights", model.lights.build(spec.name + " Lights"), materials.lights);
+    if (!model.legsPaint.empty() || !model.legsTrim.empty()) {
+        // Retractable gear, folding up into the underside in flight.
+        GameObject& legs = e.createObject("Legs", &body);
+        legs.transform().setLocalPosition({0.0f, looks::kGearHeight, 0.0f});
+        const glm::vec3 fromUnderside(0.0f, -looks::kGearHeight, 0.0f);
+        addShape(e, legs, "Doors", model.legsPaint.build(spec.name + " Gear Doors"),
+                 materials.paint, fromUnderside);
+        addShape(e, legs, "Wheels", model.legsTrim.build(spec.name + " Gear"), materials.trim,
+                 fromUnderside);
+        legs.addComponent<GearPose>();
+    }
 
     // The collision shapes: the fuselage, the lifting surface (the wing, or a plank across a
     // rotor's disc), the tail plane (on top of the fin of a T-tail).

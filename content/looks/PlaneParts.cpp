@@ -183,18 +183,22 @@ void gear(PlaneModel& m, const PlaneFrame& f, const std::array<glm::vec3, 3>& wh
             }
             break;
         }
-        case Gear::Retractable:
+        case Gear::Retractable: {
+            PlaneModel legs;
             for (int i = 0; i < 3; ++i) {
                 const glm::vec3 w = wheels[static_cast<std::size_t>(i)];
-                wheel(m, w, 0.18f);
+                wheel(legs, w, 0.18f);
                 const glm::vec3 top(w.x, underside + 0.2f, w.z);
-                strut(m.trim, Slot::Second, w, top, 0.06f);
+                strut(legs.trim, Slot::Second, w, top, 0.06f);
                 // The gear door beside the leg.
-                m.paint.in(Slot::First)
+                legs.paint.in(Slot::First)
                     .setTransform({w.x + (i == 2 ? 0.15f : std::copysign(0.2f, w.x)), (w.y + top.y) * 0.5f + 0.1f, w.z})
                     .box({0.03f, top.y - w.y - 0.1f, 0.6f});
             }
+            m.legsPaint = std::move(legs.paint);
+            m.legsTrim = std::move(legs.trim);
             break;
+        }
         case Gear::Skids: {
             const float front = wheels[2].z + 0.6f, back = wheels[0].z - 1.2f;
             for (const float side : {-1.0f, 1.0f}) {

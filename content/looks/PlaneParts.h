@@ -64,7 +64,11 @@ struct PlaneModel {
     SlotMesh lights;
     engine::MeshBuilder glass;
     Gear gear = Gear::Fixed;
-    std::vector<FanMount> fans;  // one or two: the flight model's slots
+    // Retractable gear is drawn apart from the rest, so that it can fold away in flight: its
+    // legs, doors and wheels in paint and trim colours, in the plane's frame.
+    SlotMesh legsPaint;
+    SlotMesh legsTrim;
+    std::vector<FanMount> fans;        // one or two: the flight model's slots
     std::array<glm::vec3, 2> fires{};  // the engine fires' places
     glm::vec3 trail{0.0f};             // the smoke trail and the boost flame, at the tail
     float glow = 0.0f;                 // how much the paint glows (the alien craft)

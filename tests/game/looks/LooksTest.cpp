@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Components.h"
+#include "game/flight/LandingGear.h"
 #include "game/state/my_SaveData.h"
 
 using namespace engine;
@@ -302,4 +303,49 @@ TEST(EnvironmentLooks, FarGroundDrawsCoarseNearGroundDetailedOverTheSameArea) {
     for (const auto& c : detail->chunks) cornerSet.push_back(c.renderer->mesh == c.detailed);
     EXPECT_NE(cornerSet, startSet);
     EXPECT_TRUE(cornerSet.back());
+}
+
+TEST(PlaneLooks, RetractableGearFoldsIntoTheBellyWhenRaisedAndComesBackDown) {
+    Catalogue c;
+    int retractable = 0;
+    for (std::size_t i = 0; i < c.planes.size(); ++i) {
+        const content::PlaneSpec& spec = c.planes[i];
+        GameObject* built = nullptr;
+        {
+            // Built as a scene builds it: woken once whole.
+            const Engine::Batch batch(c.engine);
+            built = &content::buildPlane(c.engine, spec, static_cast<int>(i), 0, nullptr);
+        }
+        GameObject& plane = *built;
+        GameObject* legs =
+            plane.findChild("Model") ? plane.findChild("Model")->findChild("Legs") : nullptr;
+        const bool jet = spec.kind == "jet-trainer" || spec.kind == "regional-jet" ||
+                         spec.kind == "fighter" || spec.kind == "cargo";
+        EXPECT_EQ(legs != nullptr, jet) << spec.name;
+        if (!legs) {
+            c.engine.destroy(plane);
+            continue;
+        }
+        ++retractable;
+        plane.setActive(true);  // built waiting to be chosen
+        // The pose follows the animator's "GearState", which the landing gear sets in flight.
+        plane.getComponent<game::LandingGear>()->setEnabled(false);
+        auto* animator = plane.getComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        c.engine.frame(0.02);
+        animator->setInteger("GearState", -1);
+        for (int f = 0; f < 30; ++f) c.engine.frame(0.02);  // part-way
+        const float halfway = legs->transform().localScale().y;
+        EXPECT_GT(halfway, 0.3f) << spec.name;
+        EXPECT_LT(halfway, 0.8f) << spec.name;
+        for (int f = 0; f < 60; ++f) c.engine.frame(0.02);
+        EXPECT_LT(legs->transform().localScale().y, 0.05f) << spec.name;
+        EXPECT_FALSE(legs->child(0).activeSelf()) << spec.name << ": tucked away";
+        animator->setInteger("GearState", 1);
+        for (int f = 0; f < 90; ++f) c.engine.frame(0.02);
+        EXPECT_FLOAT_EQ(legs->transform().localScale().y, 1.0f) << spec.name;
+        EXPECT_TRUE(legs->child(0).activeSelf()) << spec.name;
+        c.engine.destroy(plane);
+    }
+    EXPECT_GT(retractable, 0);
 }
