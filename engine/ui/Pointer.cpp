@@ -42,13 +42,48 @@ bool UiElement::contains(glm::vec2 canvasPoint) const {
 
 namespace {
 
-void findCanvases(GameObject& go, std::vector<GameObject*>& out) {
-    if (!go.activeInHierarchy()) return;
-    if (auto* canvas = go.getComponent<Canvas>(); canvas && canvas->enabled()) {
-        out.push_back(&go);
-        return;  // a canvas inside a canvas is one of its elements
+// The canvases the interface is made of, in the order a walk of the scene meets them: enabled,
+// on active objects, and not inside another enabled canvas (a canvas inside a canvas is one of
+// its elements). Read from the engine's list of enabled canvases, not by walking the scene.
+void findCanvases(Engine& engine, std::vector<GameObject*>& out) {
+    struct Found {
+        GameObject* object;
+        std::vector<int> place;  // the root's rank, then the child index at each level
+    };
+    std::vector<Found> found;
+    std::vector<const GameObject*> roots;
+    for (Canvas* canvas : Canvas::enabledCanvases(engine)) {
+        GameObject& go = canvas->gameObject();
+        if (!go.activeInHierarchy()) continue;
+        bool nested = false;
+        for (const GameObject* p = go.parent(); p && !nested; p = p->parent())
+            if (const auto* outer = p->getComponent<Canvas>(); outer && outer->enabled())
+                nested = true;
+        if (nested) continue;
+        Found f{&go, {}};
+        const GameObject* at = &go;
+        for (; at->parent(); at = at->parent()) {
+            const auto& siblings = at->parent()->children();
+            const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                         [at](const auto& c) { return c.get() == at; });
+            f.place.push_back(static_cast<int>(it - siblings.begin()));
+        }
+        f.place.push_back(-1);  // the root's rank, filled in below
+        std::reverse(f.place.begin(), f.place.end());
+        roots.push_back(at);
+        found.push_back(std::move(f));
     }
-    for (const auto& child : go.children()) findCanvases(*child, out);
+    if (found.size() > 1) {
+        int rank = 0;
+        engine.forEachRoot([&](const GameObject& root) {
+            for (std::size_t i = 0; i < roots.size(); ++i)
+                if (roots[i] == &root) found[i].place.front() = rank;
+            ++rank;
+        });
+        std::sort(found.begin(), found.end(),
+                  [](const Found& a, const Found& b) { return a.place < b.place; });
+    }
+    for (const Found& f : found) out.push_back(f.object);
 }
 
 Rect layoutRect(const RectTransform& rt, const Rect& parent, glm::vec3 scale) {
@@ -97,7 +132,7 @@ void UiLayout::build(Engine& engine, glm::vec2 screen) {
     elements_.clear();
     canvasObjects_.clear();
     scrolls_.clear();
-    engine.forEachRoot([&](GameObject& root) { findCanvases(root, canvasObjects_); });
+    findCanvases(engine, canvasObjects_);
     // Lowest sorting order first; the stable sort keeps scene order among equals.
     std::stable_sort(canvasObjects_.begin(), canvasObjects_.end(),
                      [](const GameObject* a, const GameObject* b) {

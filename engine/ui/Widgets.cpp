@@ -1,12 +1,39 @@
 #include "engine/ui/Widgets.h"
 
 #include <cmath>
+#include <memory>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 
 void Canvas::inspect(Inspector<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
         .field("sortingOrder", &Canvas::sortingOrder);
+}
+
+namespace {
+
+struct EnabledCanvases : EngineModule {
+    std::vector<Canvas*> canvases;
+    static EnabledCanvases& of(Engine& engine) {
+        if (auto* m = engine.module<EnabledCanvases>()) return *m;
+        return static_cast<EnabledCanvases&>(engine.addModule(std::make_unique<EnabledCanvases>()));
+    }
+};
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases(Engine& engine) {
+    return EnabledCanvases::of(engine).canvases;
+}
+
+void Canvas::onEnable() {
+    EnabledCanvases::of(engine()).canvases.push_back(this);
+}
+
+void Canvas::onDisable() {
+    std::erase(EnabledCanvases::of(engine()).canvases, this);
 }
 
 void Image::inspect(Inspector<Image>& t) {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/inspect/TypeInfo.h"
@@ -11,11 +12,18 @@ namespace engine {
 
 // The root of a screen-space interface, scaled from its reference resolution to the window.
 class Canvas : public Script<Canvas> {
-public:
+  public:
     static constexpr std::string_view typeName = "Canvas";
     static void inspect(Inspector<Canvas>& t);
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
     int sortingOrder = 0;
+
+    // The canvases that are enabled on active objects, in the order they were enabled, kept
+    // as they come and go so that laying out the interface each frame does not walk the scene.
+    static const std::vector<Canvas*>& enabledCanvases(Engine& engine);
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 enum class ImageType { Simple, Sliced, Filled };
@@ -23,7 +31,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A coloured or textured rectangle; a filled image shows `fillAmount` (0 to 1) of itself.
 class Image : public Script<Image> {
-public:
+  public:
     static constexpr std::string_view typeName = "Image";
     static void inspect(Inspector<Image>& t);
     std::string sprite;  // name of the picture; empty for a plain colour
@@ -37,11 +45,20 @@ public:
     void setFillAmount(float v) { fillAmount = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Script<Text> {
-public:
+  public:
     static constexpr std::string_view typeName = "Text";
     static void inspect(Inspector<Text>& t);
     std::string text;
@@ -53,7 +70,7 @@ public:
 
 // Base of the interactive widgets.
 class Selectable : public Script<Selectable> {
-public:
+  public:
     static constexpr std::string_view typeName = "Selectable";
     static void inspect(Inspector<Selectable>& t);
     bool interactable = true;
@@ -66,7 +83,7 @@ public:
 };
 
 class Button : public Script<Button, Selectable> {
-public:
+  public:
     static constexpr std::string_view typeName = "Button";
     static void inspect(Inspector<Button>& t);
     Event<> onClick;
@@ -75,7 +92,7 @@ public:
 };
 
 class Slider : public Script<Slider, Selectable> {
-public:
+  public:
     static constexpr std::string_view typeName = "Slider";
     static void inspect(Inspector<Slider>& t);
     float minValue = 0.0f;
@@ -89,13 +106,13 @@ public:
     void setValueWithoutNotify(float v) { value_ = constrain(v); }
     float normalizedValue() const;
 
-private:
+  private:
     float constrain(float v) const;
     float value_ = 0.0f;
 };
 
 class InputField : public Script<InputField, Selectable> {
-public:
+  public:
     static constexpr std::string_view typeName = "InputField";
     static void inspect(Inspector<InputField>& t);
     int characterLimit = 0;  // 0: none
@@ -109,12 +126,12 @@ public:
     // holds), then ends the edit.
     void type(std::string_view characters);
 
-private:
+  private:
     std::string text_;
 };
 
 class ScrollRect : public Script<ScrollRect> {
-public:
+  public:
     static constexpr std::string_view typeName = "ScrollRect";
     static void inspect(Inspector<ScrollRect>& t);
     Handle<GameObject> content;

@@ -358,3 +358,43 @@ TEST_F(PointerTest, APointerListenerKeepsItsPointerWhereverItGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> canvasNames(Pointer& pointer) {
+    std::vector<std::string> names;
+    for (const UiCanvas& c : pointer.layout().canvases())
+        names.push_back(c.canvas->gameObject().name());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(PointerTest, CanvasesAreLaidOutBySortingOrderThenSceneOrderWhicheverEnabledFirst) {
+    GameObject& holder = engine.createObject("Holder");
+    GameObject& first = engine.createObject("First", &holder);
+    first.addComponent<RectTransform>();
+    auto& firstCanvas = first.addComponent<Canvas>();
+    GameObject& second = engine.createObject("Second", &holder);
+    second.addComponent<RectTransform>();
+    second.addComponent<Canvas>();
+    // A canvas inside an enabled canvas is one of its elements, not a canvas of its own.
+    element(second, "Inner", {0, 0}, {10, 10}).addComponent<Canvas>();
+    makeCanvas("Top", 3);
+    makeCanvas("Back", -2);
+    GameObject& hidden = makeCanvas("Hidden", 0);
+    hidden.setActive(false);
+
+    // Re-enabled last, still laid out in its place in the scene.
+    firstCanvas.setEnabled(false);
+    firstCanvas.setEnabled(true);
+    engine.frame(0.02);
+    EXPECT_THAT(canvasNames(pointer),
+                ::testing::ElementsAre("Back", "Canvas", "First", "Second", "Top"));
+
+    // Without its outer canvas the inner one stands on its own.
+    second.getComponent<Canvas>()->setEnabled(false);
+    engine.frame(0.02);
+    EXPECT_THAT(canvasNames(pointer),
+                ::testing::ElementsAre("Back", "Canvas", "First", "Inner", "Top"));
+}
