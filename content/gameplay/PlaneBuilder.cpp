@@ -62,23 +62,23 @@ engine::MaterialRef twoToneMaterial(const std::string& name, glm::vec4 first, gl
     return m;
 }
 
-PlaneMaterials materialsFor(const PlaneSpec& spec, const PlaneModel& model, int scheme) {
+PlaneMaterials materialsFor(const PlaneSpec& entry, const PlaneModel& model, int scheme) {
     PlaneMaterials m;
-    m.paint = std::make_shared<engine::Material>(spec.name + " Paint");
-    m.paint->setMainTexture(makeTexture(spec.name + " Paint", glm::vec4(1.0f)));
-    applyPaintScheme(*m.paint, paintSchemeTextures(spec)[static_cast<std::size_t>(scheme)]);
+    m.paint = std::make_shared<engine::Material>(entry.name + " Paint");
+    m.paint->setMainTexture(makeTexture(entry.name + " Paint", glm::vec4(1.0f)));
+    applyPaintScheme(*m.paint, paintSchemeTextures(entry)[static_cast<std::size_t>(scheme)]);
     m.paint->setFloat("_Emission", model.glow);
     m.paint->setFloat("_Glossiness", 0.55f);
-    m.trim = twoToneMaterial(spec.name + " Trim", {0.09f, 0.09f, 0.1f, 1.0f},
+    m.trim = twoToneMaterial(entry.name + " Trim", {0.09f, 0.09f, 0.1f, 1.0f},
                              {0.62f, 0.64f, 0.68f, 1.0f}, 0.6f);
-    m.glass = std::make_shared<engine::Material>(spec.name + " Glass");
-    m.glass->setMainTexture(makeTexture(spec.name + " Glass", {0.16f, 0.26f, 0.36f, 1.0f}));
+    m.glass = std::make_shared<engine::Material>(entry.name + " Glass");
+    m.glass->setMainTexture(makeTexture(entry.name + " Glass", {0.16f, 0.26f, 0.36f, 1.0f}));
     m.glass->setFloat("_Glossiness", 0.95f);
-    m.lights = twoToneMaterial(spec.name + " Lights", {1.0f, 0.12f, 0.08f, 1.0f},
+    m.lights = twoToneMaterial(entry.name + " Lights", {1.0f, 0.12f, 0.08f, 1.0f},
                                {0.15f, 1.0f, 0.3f, 1.0f}, 0.5f);
     m.lights->setTexture("_EmissionMap", m.lights->mainTexture());
     m.lights->setFloat("_Emission", 1.2f);
-    m.charred = makeMaterial(spec.name + " Wreck", {0.09f, 0.085f, 0.08f, 1.0f}, "noise",
+    m.charred = makeMaterial(entry.name + " Wreck", {0.09f, 0.085f, 0.08f, 1.0f}, "noise",
                              {0.22f, 0.2f, 0.18f, 1.0f});
     return m;
 }
@@ -108,9 +108,9 @@ std::vector<engine::TextureRef> blurTextures(const std::string& name, const Plan
 // blades on a child "Hub" whose own y axis is the spin axis (the blur animator turns it about
 // y and hangs the blur, child "Blur" until then, from it); a turbine or a core draws on the
 // spinning object itself.
-GameObject& addFan(engine::Engine& e, GameObject& plane, const PlaneSpec& spec,
+GameObject& addFan(engine::Engine& e, GameObject& plane, const PlaneSpec& entry,
                    const looks::FanMount& fan, const PlaneMaterials& materials) {
-    const PlaneMotion& motion = spec.motion;
+    const PlaneMotion& motion = entry.motion;
     const bool turned = fan.mount != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     GameObject* parent = &plane;
     if (turned) {
@@ -135,7 +135,7 @@ GameObject& addFan(engine::Engine& e, GameObject& plane, const PlaneSpec& spec,
     addRenderer(hub, turnedMesh(*blades, spinAxisUp), bladeLook);
     // Each disc has its own material: the blur animator swaps its texture.
     engine::MaterialRef look = makeClearMaterial(
-        spec.name + " " + fan.name + (fan.kind == looks::FanMount::Rotor ? " Disc" : " Blur"),
+        entry.name + " " + fan.name + (fan.kind == looks::FanMount::Rotor ? " Disc" : " Blur"),
         fan.kind == looks::FanMount::Rotor ? glm::vec4{0.15f, 0.15f, 0.16f, 0.35f}
                                            : glm::vec4{0.12f, 0.12f, 0.13f, 0.9f},
         "propblur", {0.55f, 0.55f, 0.58f, 1.0f});
@@ -145,7 +145,7 @@ GameObject& addFan(engine::Engine& e, GameObject& plane, const PlaneSpec& spec,
     auto& animator = go.addComponent<game::AeroplanePropellerAnimator>();
     animator.m_PropellorModel = hub;
     animator.m_PropellorBlur = disc;
-    animator.m_PropellorBlurTextures = blurTextures(spec.name + " " + fan.name, motion);
+    animator.m_PropellorBlurTextures = blurTextures(entry.name + " " + fan.name, motion);
     animator.m_MaxRpm = motion.maxRpm;
     animator.m_ThrottleBlurStart = motion.blurStart;
     animator.m_ThrottleBlurEnd = motion.blurEnd;
@@ -282,12 +282,12 @@ int storedPaintScheme(engine::Engine& e) {
 
 }  // namespace
 
-std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& spec) {
+std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& entry) {
     std::array<engine::TextureRef, kPaintSchemes> textures;
     for (std::size_t i = 0; i < textures.size(); ++i) {
-        const PaintScheme& p = spec.paints[i];
+        const PaintScheme& p = entry.paints[i];
         textures[i] =
-            looks::twoTone(spec.name + " " + p.name, glm::vec4(glm::vec3(p.main) * 0.5f, 1.0f),
+            looks::twoTone(entry.name + " " + p.name, glm::vec4(glm::vec3(p.main) * 0.5f, 1.0f),
                            glm::vec4(glm::vec3(p.accent) * 0.5f, 1.0f));
     }
     return textures;
@@ -298,22 +298,22 @@ void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme)
     paint.setTexture("_EmissionMap", scheme);
 }
 
-GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, GameObject* parent) {
-    return buildPlane(e, spec, index, storedPaintScheme(e), parent);
+GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, GameObject* parent) {
+    return buildPlane(e, entry, index, storedPaintScheme(e), parent);
 }
 
-GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int paintScheme,
+GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int paintScheme,
                        GameObject* parent) {
-    const looks::ModelKind& kind = *looks::modelKind(spec.kind);
-    const PlaneFrame f(spec.length, spec.wingspan, kind.highWing);
+    const looks::ModelKind& kind = *looks::modelKind(entry.kind);
+    const PlaneFrame f(entry.length, entry.wingspan, kind.highWing);
     PlaneModel model;
     kind.build(f, model);
     const std::array<glm::vec3, 3> wheels = wheelPoints(f);
     looks::gear(model, f, wheels);
     const PlaneMaterials materials = materialsFor(
-        spec, model, paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0);
-    const engine::MeshRef paint = model.paint.build(spec.name + " Body");
-    const engine::MeshRef trim = model.trim.build(spec.name + " Trim");
+        entry, model, paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0);
+    const engine::MeshRef paint = model.paint.build(entry.name + " Body");
+    const engine::MeshRef trim = model.trim.build(entry.name + " Trim");
 
     GameObject& plane = e.createObject("Plane" + std::to_string(index), parent);
     plane.setTag("Player");
@@ -337,16 +337,16 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     GameObject& body = e.createObject("Model", &plane);
     addShape(e, body, "Body", paint, materials.paint);
     addShape(e, body, "Trim", trim, materials.trim);
-    addShape(e, body, "Glass", model.glass.build(spec.name + " Glass"), materials.glass);
-    addShape(e, body, "Lights", model.lights.build(spec.name + " Lights"), materials.lights);
+    addShape(e, body, "Glass", model.glass.build(entry.name + " Glass"), materials.glass);
+    addShape(e, body, "Lights", model.lights.build(entry.name + " Lights"), materials.lights);
     if (!model.legsPaint.empty() || !model.legsTrim.empty()) {
         // Retractable gear, folding up into the underside in flight.
         GameObject& legs = e.createObject("Legs", &body);
         legs.transform().setLocalPosition({0.0f, looks::kGearHeight, 0.0f});
         const glm::vec3 fromUnderside(0.0f, -looks::kGearHeight, 0.0f);
-        addShape(e, legs, "Doors", model.legsPaint.build(spec.name + " Gear Doors"),
+        addShape(e, legs, "Doors", model.legsPaint.build(entry.name + " Gear Doors"),
                  materials.paint, fromUnderside);
-        addShape(e, legs, "Wheels", model.legsTrim.build(spec.name + " Gear"), materials.trim,
+        addShape(e, legs, "Wheels", model.legsTrim.build(entry.name + " Gear"), materials.trim,
                  fromUnderside);
         legs.addComponent<GearPose>();
     }
@@ -376,14 +376,14 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     volume.setIsTrigger(true);
 
     auto& flight = plane.addComponent<game::AeroplaneController>();
-    flight.planeSpeed = spec.planeSpeed;
-    flight.camposX = spec.campos.x;
-    flight.camposY = spec.campos.y;
-    flight.camposZ = spec.campos.z;
+    flight.planeSpeed = entry.planeSpeed;
+    flight.camposX = entry.campos.x;
+    flight.camposY = entry.campos.y;
+    flight.camposZ = entry.campos.z;
     flight.lowEngineSound = engine::makeClip("lowEngineSound", 2.0f);
 
     for (std::size_t i = 0; i < model.fans.size() && i < flight.fans.size(); ++i)
-        flight.fans[i] = addFan(e, plane, spec, model.fans[i], materials);
+        flight.fans[i] = addFan(e, plane, entry, model.fans[i], materials);
 
     // The effects, sized to the plane and emitted from a small volume at their place.
     const glm::vec4 flame{1.0f, 0.45f, 0.1f, 1.0f};
@@ -419,9 +419,9 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     flight.boostEffect = boost.gameObject();
 
     auto& rigid = plane.addComponent<engine::Rigidbody>();
-    rigid.setMass(spec.mass);
-    rigid.setDrag(spec.drag);
-    rigid.setAngularDrag(spec.angularDrag);
+    rigid.setMass(entry.mass);
+    rigid.setDrag(entry.drag);
+    rigid.setAngularDrag(entry.angularDrag);
 
     plane.addComponent<game::AeroplaneUserControl2Axis>();
     plane.addComponent<game::AeroplaneUserControl4Axis>().setEnabled(false);
@@ -435,15 +435,15 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index, int 
     // "Rudder", ...) and, behind each jet turbine, "<turbine>Exhaust" with its flame. Every
     // propeller and rotor carries its own blur animator (see addFan).
     auto& sound = plane.addComponent<game::AeroplaneAudio>();
-    sound.m_EngineSound = engine::makeClip(spec.motion.engineSound, 2.0f);
-    sound.m_WindSound = engine::makeClip(spec.motion.windSound, 3.0f);
+    sound.m_EngineSound = engine::makeClip(entry.motion.engineSound, 2.0f);
+    sound.m_WindSound = engine::makeClip(entry.motion.windSound, 3.0f);
     plane.addComponent<engine::Animator>();
     plane.addComponent<game::LandingGear>();
-    addControlSurfaces(e, plane, f, model, *paint, materials, spec.motion);
-    if (spec.motion.exhaust)
+    addControlSurfaces(e, plane, f, model, *paint, materials, entry.motion);
+    if (entry.motion.exhaust)
         for (const looks::FanMount& fan : model.fans)
             if (fan.kind == looks::FanMount::JetFan || fan.kind == looks::FanMount::AlienCore)
-                addExhaust(e, plane, fan, spec.motion);
+                addExhaust(e, plane, fan, entry.motion);
 
     plane.setActive(false);
     return plane;

@@ -26,14 +26,14 @@ namespace content {
 // that swapping them (as the gameplay plane's material component does every frame from the
 // stored "TextureGameplay") repaints the plane. The first overload wears the scheme stored under
 // "TextureGameplay" (0 to 2; anything else wears scheme 0).
-engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index,
+engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index,
                                engine::GameObject* parent = nullptr);
-engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& spec, int index,
+engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index,
                                int paintScheme, engine::GameObject* parent);
 
 // The plane's three paint schemes as the textures its paint material's detail map takes, in
 // the order of "TextureGameplay": the gameplay plane material component's `planeDetailMap1`.
-std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& spec);
+std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& entry);
 // Puts a scheme on a paint material (the detail and the emission map).
 void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme);
 

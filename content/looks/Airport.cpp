@@ -30,18 +30,46 @@ struct EnvironmentPaint {
 };
 
 constexpr EnvironmentPaint kPaints[] = {
-    {"Desert", {0.84f, 0.72f, 0.54f, 1}, {0.3f, 0.36f, 0.42f, 1}, {0.78f, 0.66f, 0.5f, 1},
-     {0.62f, 0.5f, 0.36f, 1}, {0.7f, 0.44f, 0.32f, 1}, {0.58f, 0.36f, 0.26f, 1},
-     {0.66f, 0.6f, 0.5f, 1}, {0.56f, 0.5f, 0.42f, 1}, {0.9f, 0.82f, 0.66f, 1}},
-    {"Green", {0.88f, 0.88f, 0.86f, 1}, {0.3f, 0.4f, 0.5f, 1}, {0.66f, 0.7f, 0.74f, 1},
-     {0.5f, 0.54f, 0.58f, 1}, {0.55f, 0.57f, 0.6f, 1}, {0.45f, 0.47f, 0.5f, 1},
-     {0.5f, 0.5f, 0.49f, 1}, {0.41f, 0.41f, 0.4f, 1}, {0.92f, 0.92f, 0.9f, 1}},
-    {"City", {0.62f, 0.66f, 0.72f, 1}, {0.22f, 0.3f, 0.42f, 1}, {0.56f, 0.6f, 0.66f, 1},
-     {0.44f, 0.48f, 0.54f, 1}, {0.4f, 0.42f, 0.46f, 1}, {0.32f, 0.34f, 0.37f, 1},
-     {0.42f, 0.42f, 0.44f, 1}, {0.34f, 0.34f, 0.36f, 1}, {0.78f, 0.8f, 0.84f, 1}},
-    {"Snow", {0.86f, 0.86f, 0.9f, 1}, {0.26f, 0.34f, 0.46f, 1}, {0.72f, 0.22f, 0.17f, 1},
-     {0.56f, 0.16f, 0.13f, 1}, {0.95f, 0.96f, 1.0f, 1}, {0.84f, 0.87f, 0.92f, 1},
-     {0.62f, 0.65f, 0.7f, 1}, {0.84f, 0.87f, 0.93f, 1}, {0.96f, 0.96f, 0.98f, 1}},
+    {"Desert",
+     {0.84f, 0.72f, 0.54f, 1},
+     {0.3f, 0.36f, 0.42f, 1},
+     {0.78f, 0.66f, 0.5f, 1},
+     {0.62f, 0.5f, 0.36f, 1},
+     {0.7f, 0.44f, 0.32f, 1},
+     {0.58f, 0.36f, 0.26f, 1},
+     {0.66f, 0.6f, 0.5f, 1},
+     {0.56f, 0.5f, 0.42f, 1},
+     {0.9f, 0.82f, 0.66f, 1}},
+    {"Green",
+     {0.88f, 0.88f, 0.86f, 1},
+     {0.3f, 0.4f, 0.5f, 1},
+     {0.66f, 0.7f, 0.74f, 1},
+     {0.5f, 0.54f, 0.58f, 1},
+     {0.55f, 0.57f, 0.6f, 1},
+     {0.45f, 0.47f, 0.5f, 1},
+     {0.5f, 0.5f, 0.49f, 1},
+     {0.41f, 0.41f, 0.4f, 1},
+     {0.92f, 0.92f, 0.9f, 1}},
+    {"City",
+     {0.62f, 0.66f, 0.72f, 1},
+     {0.22f, 0.3f, 0.42f, 1},
+     {0.56f, 0.6f, 0.66f, 1},
+     {0.44f, 0.48f, 0.54f, 1},
+     {0.4f, 0.42f, 0.46f, 1},
+     {0.32f, 0.34f, 0.37f, 1},
+     {0.42f, 0.42f, 0.44f, 1},
+     {0.34f, 0.34f, 0.36f, 1},
+     {0.78f, 0.8f, 0.84f, 1}},
+    {"Snow",
+     {0.86f, 0.86f, 0.9f, 1},
+     {0.26f, 0.34f, 0.46f, 1},
+     {0.72f, 0.22f, 0.17f, 1},
+     {0.56f, 0.16f, 0.13f, 1},
+     {0.95f, 0.96f, 1.0f, 1},
+     {0.84f, 0.87f, 0.92f, 1},
+     {0.62f, 0.65f, 0.7f, 1},
+     {0.84f, 0.87f, 0.93f, 1},
+     {0.96f, 0.96f, 0.98f, 1}},
 };
 
 std::vector<engine::TextureRef> airportTextures(const EnvironmentPaint& p) {
@@ -80,14 +108,17 @@ engine::MeshRef pavement(glm::vec2 size, float repeat) {
 }
 
 void buildGround(engine::Engine& e, GameObject& airport, const engine::MaterialRef& apron) {
-    auto taxi = makeMaterial("Taxiway", {0.25f, 0.25f, 0.27f, 1.0f}, "road", {0.95f, 0.78f, 0.15f, 1.0f});
+    auto taxi =
+        makeMaterial("Taxiway", {0.25f, 0.25f, 0.27f, 1.0f}, "road", {0.95f, 0.78f, 0.15f, 1.0f});
     const float y = 0.04f;
     addShape(e, airport, "Taxiway", pavement({16.0f, 700.0f}, 40.0f), taxi, {62.0f, y, -40.0f});
     for (const float z : {-360.0f, -40.0f, 280.0f}) {
-        GameObject& link = addShape(e, airport, "TaxiLink", pavement({14.0f, 44.0f}, 40.0f), taxi, {43.0f, y - 0.01f, z});
+        GameObject& link = addShape(e, airport, "TaxiLink", pavement({14.0f, 44.0f}, 40.0f), taxi,
+                                    {43.0f, y - 0.01f, z});
         link.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
     }
-    addShape(e, airport, "Apron", pavement({120.0f, 280.0f}, 280.0f), apron, {131.0f, y - 0.02f, -190.0f});
+    addShape(e, airport, "Apron", pavement({120.0f, 280.0f}, 280.0f), apron,
+             {131.0f, y - 0.02f, -190.0f});
 }
 
 void buildTerminal(engine::Engine& e, GameObject& airport, const engine::MaterialRef& facade,
@@ -103,7 +134,8 @@ void buildTerminal(engine::Engine& e, GameObject& airport, const engine::Materia
     engine::MeshBuilder glass;
     glass.setTransform({-size.x * 0.5f - 0.3f, 6.0f, 0.0f}).box({0.4f, 8.0f, size.z * 0.8f});
     auto curtain = looks::shared("TerminalGlass", [] {
-        auto m = makeMaterial("TerminalGlass", {0.3f, 0.45f, 0.6f, 1.0f}, "stripes", {0.22f, 0.34f, 0.48f, 1.0f});
+        auto m = makeMaterial("TerminalGlass", {0.3f, 0.45f, 0.6f, 1.0f}, "stripes",
+                              {0.22f, 0.34f, 0.48f, 1.0f});
         m->setFloat("_Glossiness", 0.9f);
         m->mainTextureScale = {1.0f, 3.0f};
         return m;
@@ -120,9 +152,9 @@ void buildTerminal(engine::Engine& e, GameObject& airport, const engine::Materia
         bridges.setTransform({-size.x * 0.5f - 12.0f, 5.0f, z}).box({24.0f, 3.0f, 3.2f});
         bridges.setTransform({-size.x * 0.5f - 24.0f, 2.2f, z}).box({1.2f, 4.4f, 1.2f});
     }
-    addShape(e, terminal, "JetBridges", bridges.build("JetBridges"),
-             looks::shared("JetBridge", [] {
-                 return makeMaterial("JetBridge", {0.7f, 0.72f, 0.74f, 1.0f}, "panels", {0.55f, 0.57f, 0.6f, 1.0f});
+    addShape(e, terminal, "JetBridges", bridges.build("JetBridges"), looks::shared("JetBridge", [] {
+                 return makeMaterial("JetBridge", {0.7f, 0.72f, 0.74f, 1.0f}, "panels",
+                                     {0.55f, 0.57f, 0.6f, 1.0f});
              }));
 }
 
@@ -130,7 +162,8 @@ void buildHangars(engine::Engine& e, GameObject& airport, const engine::Material
                   const engine::MaterialRef& roof) {
     const glm::vec3 size{40.0f, 12.0f, 44.0f};
     auto doors = looks::shared("HangarDoors", [] {
-        auto m = makeMaterial("HangarDoors", {0.3f, 0.32f, 0.35f, 1.0f}, "stripes", {0.26f, 0.28f, 0.3f, 1.0f});
+        auto m = makeMaterial("HangarDoors", {0.3f, 0.32f, 0.35f, 1.0f}, "stripes",
+                              {0.26f, 0.28f, 0.3f, 1.0f});
         m->mainTextureScale = {6.0f, 1.0f};
         return m;
     });
@@ -138,13 +171,15 @@ void buildHangars(engine::Engine& e, GameObject& airport, const engine::Material
     for (const float z : {0.0f, 52.0f, 104.0f}) {
         GameObject& hangar = e.createObject("Hangar" + std::to_string(n++), &airport);
         hangar.transform().setLocalPosition({110.0f, 0.0f, z});
-        solid(hangar, {size.x, size.y + size.z * 0.3f, size.z}, {0.0f, (size.y + size.z * 0.3f) * 0.5f, 0.0f});
+        solid(hangar, {size.x, size.y + size.z * 0.3f, size.z},
+              {0.0f, (size.y + size.z * 0.3f) * 0.5f, 0.0f});
         engine::MeshBuilder box;
         looks::tiledBox(box, size, {8.0f, 12.0f}, {0.0f, size.y * 0.5f, 0.0f}, looks::kSides);
         addShape(e, hangar, "Walls", box.build("HangarWalls"), walls);
         // A barrel roof along x: a half cylinder, flattened.
         engine::MeshBuilder arch;
-        arch.setTransform({0.0f, size.y, 0.0f}, looks::alongX(), {size.z * 0.3f, size.x + 1.0f, size.z * 0.5f + 0.5f})
+        arch.setTransform({0.0f, size.y, 0.0f}, looks::alongX(),
+                          {size.z * 0.3f, size.x + 1.0f, size.z * 0.5f + 0.5f})
             .cylinder(1.0f, 1.0f, 1.0f, 16, true, true);
         engine::MeshRef roofMesh = arch.build("HangarRoof");
         // Keep the upper half of the cylinder only: drop facets under the eaves.
@@ -152,7 +187,8 @@ void buildHangars(engine::Engine& e, GameObject& airport, const engine::Material
         for (std::size_t i = 0; i + 2 < roofMesh->indices.size(); i += 3) {
             const float y = (roofMesh->positions[roofMesh->indices[i]].y +
                              roofMesh->positions[roofMesh->indices[i + 1]].y +
-                             roofMesh->positions[roofMesh->indices[i + 2]].y) / 3.0f;
+                             roofMesh->positions[roofMesh->indices[i + 2]].y) /
+                            3.0f;
             if (y >= size.y - 0.01f)
                 kept.insert(kept.end(), roofMesh->indices.begin() + static_cast<std::ptrdiff_t>(i),
                             roofMesh->indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
@@ -160,7 +196,8 @@ void buildHangars(engine::Engine& e, GameObject& airport, const engine::Material
         roofMesh->indices = std::move(kept);
         addShape(e, hangar, "Roof", roofMesh, roof);
         engine::MeshBuilder door;
-        door.setTransform({-size.x * 0.5f - 0.15f, size.y * 0.45f, 0.0f}).box({0.3f, size.y * 0.9f, size.z * 0.86f});
+        door.setTransform({-size.x * 0.5f - 0.15f, size.y * 0.45f, 0.0f})
+            .box({0.3f, size.y * 0.9f, size.z * 0.86f});
         addShape(e, hangar, "Doors", door.build("HangarDoors"), doors);
     }
 }
@@ -177,8 +214,7 @@ void buildTower(engine::Engine& e, GameObject& airport, const engine::MaterialRe
     addShape(e, go, "Shaft", body.build("TowerShaft"), tower);
     engine::MeshBuilder cab;
     cab.setTransform({0.0f, 34.5f, 0.0f}).cylinder(5.2f, 5.6f, 4.0f, 10, false, true);
-    addShape(e, go, "Cab", cab.build("TowerCab"),
-             looks::shared("TowerGlass", [] {
+    addShape(e, go, "Cab", cab.build("TowerCab"), looks::shared("TowerGlass", [] {
                  auto m = makeMaterial("TowerGlass", {0.2f, 0.34f, 0.45f, 1.0f});
                  m->setFloat("_Glossiness", 0.95f);
                  return m;
@@ -189,7 +225,8 @@ void buildTower(engine::Engine& e, GameObject& airport, const engine::MaterialRe
     addShape(e, go, "Top", hat.build("TowerTop"), roof);
     engine::MeshBuilder beacon;
     beacon.setTransform({0.0f, 42.6f, 0.0f}).sphere(0.35f, 6, 4, true);
-    addShape(e, go, "Beacon", beacon.build("TowerBeacon"), makeGlowMaterial("TowerBeacon", {1.0f, 0.2f, 0.1f, 1.0f}, 1.5f));
+    addShape(e, go, "Beacon", beacon.build("TowerBeacon"),
+             makeGlowMaterial("TowerBeacon", {1.0f, 0.2f, 0.1f, 1.0f}, 1.5f));
 }
 
 void buildServices(engine::Engine& e, GameObject& airport) {
@@ -197,12 +234,19 @@ void buildServices(engine::Engine& e, GameObject& airport) {
     looks::SlotMesh tanks;
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 at{215.0f, 0.0f, 60.0f + 26.0f * static_cast<float>(i)};
-        tanks.in(Slot::First).setTransform(at + glm::vec3(0.0f, 5.0f, 0.0f)).cylinder(9.0f, 9.0f, 10.0f, 14, true, true);
-        tanks.in(Slot::Second).setTransform(at + glm::vec3(0.0f, 7.5f, 0.0f)).cylinder(9.08f, 9.08f, 1.5f, 14, false, true);
-        tanks.in(Slot::First).setTransform(at + glm::vec3(0.0f, 10.6f, 0.0f)).cylinder(9.0f, 6.0f, 1.2f, 14, true, true);
+        tanks.in(Slot::First)
+            .setTransform(at + glm::vec3(0.0f, 5.0f, 0.0f))
+            .cylinder(9.0f, 9.0f, 10.0f, 14, true, true);
+        tanks.in(Slot::Second)
+            .setTransform(at + glm::vec3(0.0f, 7.5f, 0.0f))
+            .cylinder(9.08f, 9.08f, 1.5f, 14, false, true);
+        tanks.in(Slot::First)
+            .setTransform(at + glm::vec3(0.0f, 10.6f, 0.0f))
+            .cylinder(9.0f, 6.0f, 1.2f, 14, true, true);
     }
     auto tankPaint = std::make_shared<engine::Material>("FuelTanks");
-    tankPaint->setMainTexture(looks::twoTone("FuelTanks", {0.9f, 0.9f, 0.88f, 1.0f}, {0.85f, 0.2f, 0.12f, 1.0f}));
+    tankPaint->setMainTexture(
+        looks::twoTone("FuelTanks", {0.9f, 0.9f, 0.88f, 1.0f}, {0.85f, 0.2f, 0.12f, 1.0f}));
     tankPaint->setFloat("_Glossiness", 0.5f);
     GameObject& farm = addShape(e, airport, "FuelFarm", tanks.build("FuelTanks"), tankPaint);
     solid(farm, {20.0f, 12.0f, 72.0f}, {215.0f, 6.0f, 86.0f});
@@ -215,23 +259,30 @@ void buildServices(engine::Engine& e, GameObject& airport) {
             .setTransform(r0 + glm::vec3(std::sin(a) * 1.2f, 8.0f, std::cos(a) * 1.2f))
             .cylinder(0.25f, 0.15f, 16.0f, 5, true, true);
     radar.in(Slot::Second)
-        .setTransform(r0 + glm::vec3(0.0f, 17.0f, 0.0f), glm::angleAxis(-0.35f, glm::vec3(1, 0, 0)), {1.0f, 0.3f, 0.6f})
+        .setTransform(r0 + glm::vec3(0.0f, 17.0f, 0.0f), glm::angleAxis(-0.35f, glm::vec3(1, 0, 0)),
+                      {1.0f, 0.3f, 0.6f})
         .sphere(5.0f, 10, 4, true);
     auto mast = std::make_shared<engine::Material>("Radar");
-    mast->setMainTexture(looks::twoTone("Radar", {0.85f, 0.3f, 0.15f, 1.0f}, {0.92f, 0.92f, 0.92f, 1.0f}));
+    mast->setMainTexture(
+        looks::twoTone("Radar", {0.85f, 0.3f, 0.15f, 1.0f}, {0.92f, 0.92f, 0.92f, 1.0f}));
     addShape(e, airport, "Radar", radar.build("Radar"), mast);
 
     looks::SlotMesh sock;
     const glm::vec3 s0{30.0f, 0.0f, -300.0f};
-    sock.in(Slot::Second).setTransform(s0 + glm::vec3(0.0f, 4.0f, 0.0f)).cylinder(0.08f, 0.06f, 8.0f, 5, true, true);
+    sock.in(Slot::Second)
+        .setTransform(s0 + glm::vec3(0.0f, 4.0f, 0.0f))
+        .cylinder(0.08f, 0.06f, 8.0f, 5, true, true);
     for (int i = 0; i < 4; ++i) {
         const float r = 0.55f - 0.08f * static_cast<float>(i);
         sock.in(i % 2 ? Slot::Second : Slot::First)
-            .setTransform(s0 + glm::vec3(0.5f + 0.8f * static_cast<float>(i), 7.6f - 0.1f * static_cast<float>(i), 0.0f), looks::alongX())
+            .setTransform(s0 + glm::vec3(0.5f + 0.8f * static_cast<float>(i),
+                                         7.6f - 0.1f * static_cast<float>(i), 0.0f),
+                          looks::alongX())
             .cylinder(r, r - 0.08f, 0.8f, 8, false, true);
     }
     auto sockPaint = std::make_shared<engine::Material>("Windsock");
-    sockPaint->setMainTexture(looks::twoTone("Windsock", {0.98f, 0.45f, 0.08f, 1.0f}, {0.96f, 0.96f, 0.96f, 1.0f}));
+    sockPaint->setMainTexture(
+        looks::twoTone("Windsock", {0.98f, 0.45f, 0.08f, 1.0f}, {0.96f, 0.96f, 0.96f, 1.0f}));
     sockPaint->setFloat("_Cull", 0.0f);
     addShape(e, airport, "Windsock", sock.build("Windsock"), sockPaint);
 
@@ -241,22 +292,28 @@ void buildServices(engine::Engine& e, GameObject& airport) {
         posts.setTransform({74.0f, 7.0f, z}).cylinder(0.2f, 0.14f, 14.0f, 5, true, true);
         heads.setTransform({74.0f, 14.2f, z}).box({1.4f, 0.4f, 0.8f});
     }
-    addShape(e, airport, "LampPosts", posts.build("LampPosts"),
-             looks::shared("LampPost", [] { return makeMaterial("LampPost", {0.45f, 0.46f, 0.48f, 1.0f}); }));
-    addShape(e, airport, "Lamps", heads.build("Lamps"), makeGlowMaterial("ApronLamps", {1.0f, 0.92f, 0.7f, 1.0f}, 1.0f));
+    addShape(e, airport, "LampPosts", posts.build("LampPosts"), looks::shared("LampPost", [] {
+                 return makeMaterial("LampPost", {0.45f, 0.46f, 0.48f, 1.0f});
+             }));
+    addShape(e, airport, "Lamps", heads.build("Lamps"),
+             makeGlowMaterial("ApronLamps", {1.0f, 0.92f, 0.7f, 1.0f}, 1.0f));
     GameObject& park = e.createObject("CarPark", &airport);
     addShape(e, park, "Lot", pavement({40.0f, 90.0f}, 90.0f),
-             looks::shared("CarPark", [] {
-                 auto m = makeMaterial("CarPark", {0.3f, 0.3f, 0.32f, 1.0f}, "concrete", {0.8f, 0.8f, 0.78f, 1.0f});
-                 m->mainTextureScale = {2.0f, 2.0f};
-                 return m;
-             }),
+             looks::shared("CarPark",
+                           [] {
+                               auto m = makeMaterial("CarPark", {0.3f, 0.3f, 0.32f, 1.0f},
+                                                     "concrete", {0.8f, 0.8f, 0.78f, 1.0f});
+                               m->mainTextureScale = {2.0f, 2.0f};
+                               return m;
+                           }),
              {255.0f, 0.02f, -200.0f});
-    const glm::vec4 colours[] = {{0.8f, 0.1f, 0.1f, 1}, {0.15f, 0.3f, 0.7f, 1}, {0.92f, 0.92f, 0.92f, 1},
-                                 {0.1f, 0.1f, 0.12f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.55f, 0.56f, 0.6f, 1}};
+    const glm::vec4 colours[] = {{0.8f, 0.1f, 0.1f, 1},    {0.15f, 0.3f, 0.7f, 1},
+                                 {0.92f, 0.92f, 0.92f, 1}, {0.1f, 0.1f, 0.12f, 1},
+                                 {0.95f, 0.75f, 0.1f, 1},  {0.55f, 0.56f, 0.6f, 1}};
     for (int i = 0; i < 8; ++i) {
         GameObject& car = e.createObject("Car" + std::to_string(i + 1), &park);
-        car.transform().setLocalPosition({246.0f + 18.0f * static_cast<float>(i % 2), 0.0f, -236.0f + 11.0f * static_cast<float>(i)});
+        car.transform().setLocalPosition({246.0f + 18.0f * static_cast<float>(i % 2), 0.0f,
+                                          -236.0f + 11.0f * static_cast<float>(i)});
         car.transform().setLocalEulerAngles({0.0f, i % 2 ? 90.0f : -90.0f, 0.0f});
         addCarLook(e, car, colours[i % 6]);
     }

@@ -27,8 +27,8 @@ class Atmosphere : public engine::Script<Atmosphere> {
     glm::vec4 sunColor{1.0f, 0.96f, 0.88f, 1.0f};
     float sunIntensity = 1.0f;
     glm::vec3 sunAngles{50.0f, -30.0f, 0.0f};  // degrees: its height and its bearing
-    std::string weather;                        // the sky's pattern; empty keeps the level's
-    glm::vec4 horizon{0.0f};                    // alpha 0 keeps the level's horizon colour
+    std::string weather;                       // the sky's pattern; empty keeps the level's
+    glm::vec4 horizon{0.0f};                   // alpha 0 keeps the level's horizon colour
 
     void onEnable() override;
     void onDisable() override;

@@ -26,7 +26,8 @@ void addFins(engine::MeshBuilder& b, float radius, float tube) {
 
 }  // namespace
 
-GameObject& addCheckpointRingLook(engine::Engine& e, GameObject& go, float radius, glm::vec4 color) {
+GameObject& addCheckpointRingLook(engine::Engine& e, GameObject& go, float radius,
+                                  glm::vec4 color) {
     const float tube = std::max(radius * 0.07f, 0.3f);
     engine::MeshBuilder b;
     b.torus(radius, tube, 32, 6);
@@ -61,9 +62,11 @@ BoostRingLook addBoostRingLook(engine::Engine& e, GameObject& go, float radius) 
     engine::MeshBuilder b;
     b.torus(radius, tube, 32, 6);
     // Three bands around the tube, like the coils of an accelerator.
-    for (const float z : {-tube * 1.6f, tube * 1.6f}) b.setTransform({0, 0, z}).torus(radius, tube * 0.45f, 32, 4);
+    for (const float z : {-tube * 1.6f, tube * 1.6f})
+        b.setTransform({0, 0, z}).torus(radius, tube * 0.45f, 32, 4);
     BoostRingLook look;
-    look.ring = &addShape(e, go, "Ring", b.build("BoostRing"), makeGlowMaterial("BoostRing", blue, 0.9f));
+    look.ring =
+        &addShape(e, go, "Ring", b.build("BoostRing"), makeGlowMaterial("BoostRing", blue, 0.9f));
     // A short tunnel of chevrons inside the ring: texture u runs along +z so that scrolling the
     // main texture offset moves the chevrons through the ring.
     engine::MeshBuilder tunnel;
@@ -98,7 +101,8 @@ void addFinishGateLook(engine::Engine& e, GameObject& go, glm::vec3 size, glm::v
                                {0.0f, size.y * 0.5f - 4.0f, 0.0f});
     engine::MeshBuilder strip;
     strip.setTransform({0.0f, -4.6f, 0.0f}).box({size.x, 1.2f, 1.4f});
-    addShape(e, top, "Glow", strip.build("FinishGlow"), makeGlowMaterial("FinishGlow", color, 0.7f));
+    addShape(e, top, "Glow", strip.build("FinishGlow"),
+             makeGlowMaterial("FinishGlow", color, 0.7f));
 }
 
 }  // namespace content

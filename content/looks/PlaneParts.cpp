@@ -21,7 +21,9 @@ glm::quat fromUp(glm::vec3 direction) {
 }
 
 void wheel(PlaneModel& m, glm::vec3 at, float width) {
-    m.trim.in(Slot::First).setTransform(at, alongX()).cylinder(kWheelRadius, kWheelRadius, width, 10, true, true);
+    m.trim.in(Slot::First)
+        .setTransform(at, alongX())
+        .cylinder(kWheelRadius, kWheelRadius, width, 10, true, true);
     m.trim.in(Slot::Second)
         .setTransform(at, alongX())
         .cylinder(kWheelRadius * 0.45f, kWheelRadius * 0.45f, width + 0.04f, 8, true, true);
@@ -47,7 +49,8 @@ void body(PlaneModel& m, const std::vector<Section>& sections, int sides, Slot s
 void stripe(PlaneModel& m, const std::vector<Section>& sections, float z0, float z1, float height,
             float offset, Slot slot) {
     std::vector<Section> sorted = sections;
-    std::sort(sorted.begin(), sorted.end(), [](const Section& a, const Section& b) { return a.z < b.z; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Section& a, const Section& b) { return a.z < b.z; });
     auto at = [&](float z) {
         if (z <= sorted.front().z) return sorted.front();
         for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
@@ -96,7 +99,8 @@ void windows(PlaneModel& m, float y, float z0, float z1, float halfWidth, int co
     for (int i = 0; i < count; ++i) {
         const float z = z0 + step * (static_cast<float>(i) + 0.5f);
         for (const float side : {-1.0f, 1.0f})
-            m.glass.setTransform({side * halfWidth, y, z}).box({0.08f, height, std::abs(step) * 0.6f});
+            m.glass.setTransform({side * halfWidth, y, z})
+                .box({0.08f, height, std::abs(step) * 0.6f});
     }
 }
 
@@ -112,7 +116,8 @@ void cowling(PlaneModel& m, glm::vec3 front, float radius, float length, Slot sl
         .cylinder(radius * 0.72f, radius * 0.72f, 0.04f, 10, true, true);
     for (const float side : {-1.0f, 1.0f})
         m.trim.in(Slot::Second)
-            .setTransform({side * radius * 0.98f, front.y - radius * 0.45f, front.z - length * 0.8f})
+            .setTransform(
+                {side * radius * 0.98f, front.y - radius * 0.45f, front.z - length * 0.8f})
             .box({0.12f, 0.1f, 0.35f});
 }
 
@@ -149,7 +154,9 @@ void jetPod(PlaneModel& m, glm::vec3 centre, float radius, float length, Slot sl
 }
 
 void navLights(PlaneModel& m, glm::vec3 rightTip, glm::vec3 tail) {
-    m.lights.in(Slot::First).setTransform({-rightTip.x, rightTip.y, rightTip.z}).sphere(0.09f, 6, 4, true);
+    m.lights.in(Slot::First)
+        .setTransform({-rightTip.x, rightTip.y, rightTip.z})
+        .sphere(0.09f, 6, 4, true);
     m.lights.in(Slot::Second).setTransform(rightTip).sphere(0.09f, 6, 4, true);
     m.lights.in(Slot::First).setTransform(tail).sphere(0.07f, 6, 4, true);
 }
@@ -158,7 +165,9 @@ void strut(SlotMesh& mesh, Slot slot, glm::vec3 from, glm::vec3 to, float thickn
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
     if (length <= 0.0f) return;
-    mesh.in(slot).setTransform((from + to) * 0.5f, fromUp(d)).box({thickness, length, thickness * 2.5f});
+    mesh.in(slot)
+        .setTransform((from + to) * 0.5f, fromUp(d))
+        .box({thickness, length, thickness * 2.5f});
 }
 
 void gear(PlaneModel& m, const PlaneFrame& f, const std::array<glm::vec3, 3>& wheels) {
@@ -192,7 +201,8 @@ void gear(PlaneModel& m, const PlaneFrame& f, const std::array<glm::vec3, 3>& wh
                 strut(legs.trim, Slot::Second, w, top, 0.06f);
                 // The gear door beside the leg.
                 legs.paint.in(Slot::First)
-                    .setTransform({w.x + (i == 2 ? 0.15f : std::copysign(0.2f, w.x)), (w.y + top.y) * 0.5f + 0.1f, w.z})
+                    .setTransform({w.x + (i == 2 ? 0.15f : std::copysign(0.2f, w.x)),
+                                   (w.y + top.y) * 0.5f + 0.1f, w.z})
                     .box({0.03f, top.y - w.y - 0.1f, 0.6f});
             }
             m.legsPaint = std::move(legs.paint);
@@ -207,10 +217,12 @@ void gear(PlaneModel& m, const PlaneFrame& f, const std::array<glm::vec3, 3>& wh
                     .setTransform({x, 0.08f, (front + back) * 0.5f}, alongZ())
                     .cylinder(0.07f, 0.07f, front - back, 6, true, true);
                 m.trim.in(Slot::Second)
-                    .setTransform({x, 0.22f, front + 0.15f}, glm::angleAxis(0.9f, glm::vec3(1, 0, 0)) * alongZ())
+                    .setTransform({x, 0.22f, front + 0.15f},
+                                  glm::angleAxis(0.9f, glm::vec3(1, 0, 0)) * alongZ())
                     .cylinder(0.07f, 0.07f, 0.45f, 6, true, true);
                 for (const float z : {wheels[2].z - 0.3f, wheels[0].z})
-                    strut(m.trim, Slot::Second, {x, 0.08f, z}, {side * f.radius * 0.6f, underside, z}, 0.06f);
+                    strut(m.trim, Slot::Second, {x, 0.08f, z},
+                          {side * f.radius * 0.6f, underside, z}, 0.06f);
             }
             break;
         }
@@ -227,7 +239,8 @@ void gear(PlaneModel& m, const PlaneFrame& f, const std::array<glm::vec3, 3>& wh
                       {centreZ + half, 0.12f, 0.08f, 0.48f}},
                      8);
                 for (const float z : {centreZ - half * 0.25f, centreZ + half * 0.45f})
-                    strut(m.trim, Slot::Second, {x, 0.5f, z}, {side * f.radius * 0.5f, underside, z}, 0.07f);
+                    strut(m.trim, Slot::Second, {x, 0.5f, z},
+                          {side * f.radius * 0.5f, underside, z}, 0.07f);
             }
             break;
         }
@@ -246,8 +259,9 @@ engine::MeshRef fanMesh(const FanMount& fan) {
     const float r = fan.radius;
     const int blades = std::max(fan.blades, 2);
     auto blade = [&](int i, float length, float width, float thickness, float pitch, Slot slot) {
-        const glm::quat turn = glm::angleAxis(2.0f * kPi * static_cast<float>(i) / static_cast<float>(blades),
-                                              glm::vec3(0.0f, 0.0f, 1.0f));
+        const glm::quat turn =
+            glm::angleAxis(2.0f * kPi * static_cast<float>(i) / static_cast<float>(blades),
+                           glm::vec3(0.0f, 0.0f, 1.0f));
         const glm::quat twist = glm::angleAxis(pitch, glm::vec3(0.0f, 1.0f, 0.0f));
         mesh.in(slot)
             .setTransform(turn * glm::vec3(0.0f, length * 0.5f, 0.0f), turn * twist)
@@ -257,15 +271,22 @@ engine::MeshRef fanMesh(const FanMount& fan) {
         case FanMount::Propeller:
         case FanMount::TailRotor:
             for (int i = 0; i < blades; ++i) blade(i, r, r * 0.16f, r * 0.05f, 0.35f, Slot::First);
-            mesh.in(Slot::Second).setTransform({0.0f, 0.0f, r * 0.08f}, alongZ()).cylinder(r * 0.16f, 0.0f, r * 0.35f, 8, true, true);
+            mesh.in(Slot::Second)
+                .setTransform({0.0f, 0.0f, r * 0.08f}, alongZ())
+                .cylinder(r * 0.16f, 0.0f, r * 0.35f, 8, true, true);
             break;
         case FanMount::Rotor:
             for (int i = 0; i < blades; ++i) blade(i, r, r * 0.06f, 0.06f, 0.08f, Slot::First);
-            mesh.in(Slot::Second).setTransform(glm::vec3(0.0f), alongZ()).cylinder(0.25f, 0.2f, 0.3f, 8, true, true);
+            mesh.in(Slot::Second)
+                .setTransform(glm::vec3(0.0f), alongZ())
+                .cylinder(0.25f, 0.2f, 0.3f, 8, true, true);
             break;
         case FanMount::JetFan:
-            for (int i = 0; i < blades; ++i) blade(i, r * 0.9f, r * 0.3f, r * 0.04f, 0.6f, Slot::Second);
-            mesh.in(Slot::First).setTransform(glm::vec3(0.0f), alongZ()).cylinder(r * 0.3f, r * 0.1f, r * 0.3f, 8, true, true);
+            for (int i = 0; i < blades; ++i)
+                blade(i, r * 0.9f, r * 0.3f, r * 0.04f, 0.6f, Slot::Second);
+            mesh.in(Slot::First)
+                .setTransform(glm::vec3(0.0f), alongZ())
+                .cylinder(r * 0.3f, r * 0.1f, r * 0.3f, 8, true, true);
             break;
         case FanMount::AlienCore:
             mesh.in(Slot::Second).torus(r * 0.75f, r * 0.12f, 16, 5);

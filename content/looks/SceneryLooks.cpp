@@ -22,7 +22,8 @@ std::string colourKey(glm::vec4 c) {
 }
 
 float hash01(int a, int b) {
-    std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093U ^ static_cast<std::uint32_t>(b) * 19349663U;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(a) * 73856093U ^ static_cast<std::uint32_t>(b) * 19349663U;
     h ^= h >> 13;
     h *= 0x5bd1e995U;
     h ^= h >> 15;
@@ -35,18 +36,21 @@ float hash01(int a, int b) {
 struct GroundTone {
     glm::vec4 flat;
     glm::vec4 steep;
-    float slopeWeight;   // how much the slope darkens
-    float slopeStart;    // the slope (1 - normal.y) where the second colour starts
-    float jitter;        // random variation per face
+    float slopeWeight;    // how much the slope darkens
+    float slopeStart;     // the slope (1 - normal.y) where the second colour starts
+    float jitter;         // random variation per face
     glm::vec3 lee{0.0f};  // faces turned this way take the second colour (dunes)
 };
 
 GroundTone toneFor(const std::string& pattern, glm::vec4 color, glm::vec4 second) {
     if (pattern == "sand")
-        return {shade(color, 0.9f), shade(second, 0.72f), 1.2f, 0.02f, 0.12f,
+        return {shade(color, 0.9f),
+                shade(second, 0.72f),
+                1.2f,
+                0.02f,
+                0.12f,
                 glm::normalize(glm::vec3(0.0f, 0.0f, -1.0f))};
-    if (pattern == "snow")
-        return {color, glm::vec4(0.38f, 0.4f, 0.47f, 1.0f), 2.6f, 0.28f, 0.08f};
+    if (pattern == "snow") return {color, glm::vec4(0.38f, 0.4f, 0.47f, 1.0f), 2.6f, 0.28f, 0.08f};
     if (pattern == "rock") return {color, shade(second, 0.8f), 1.6f, 0.05f, 0.2f};
     // Grass, dirt and the rest: light meadows, darker banks.
     return {shade(color, 0.88f), shade(second, 0.66f), 2.2f, 0.04f, 0.22f};
@@ -72,7 +76,8 @@ engine::MeshRef chunkMesh(const engine::HeightField& field, const ChunkArea& a, 
     cs.push_back(a.cells.x);
     for (int r = 0; r < a.cells.y; r += step) rs.push_back(r);
     rs.push_back(a.cells.y);
-    const glm::vec2 half = cell * glm::vec2(static_cast<float>(a.cells.x), static_cast<float>(a.cells.y)) * 0.5f;
+    const glm::vec2 half =
+        cell * glm::vec2(static_cast<float>(a.cells.x), static_cast<float>(a.cells.y)) * 0.5f;
     auto point = [&](std::size_t i, std::size_t j) {
         return glm::vec3(cell.x * static_cast<float>(cs[i]) - half.x,
                          field.at(a.column + cs[i], a.row + rs[j]) * heightScale,
@@ -89,12 +94,16 @@ engine::MeshRef chunkMesh(const engine::HeightField& field, const ChunkArea& a, 
     const glm::vec3 down(0.0f, -40.0f, 0.0f);
     const std::size_t li = cs.size() - 1, lj = rs.size() - 1;
     for (std::size_t i = 0; i < li; ++i) {
-        looks::quadFacing(b, point(i, 0), point(i + 1, 0), point(i + 1, 0) + down, point(i, 0) + down, {0, 0, -1});
-        looks::quadFacing(b, point(i, lj), point(i + 1, lj), point(i + 1, lj) + down, point(i, lj) + down, {0, 0, 1});
+        looks::quadFacing(b, point(i, 0), point(i + 1, 0), point(i + 1, 0) + down,
+                          point(i, 0) + down, {0, 0, -1});
+        looks::quadFacing(b, point(i, lj), point(i + 1, lj), point(i + 1, lj) + down,
+                          point(i, lj) + down, {0, 0, 1});
     }
     for (std::size_t j = 0; j < lj; ++j) {
-        looks::quadFacing(b, point(0, j), point(0, j + 1), point(0, j + 1) + down, point(0, j) + down, {-1, 0, 0});
-        looks::quadFacing(b, point(li, j), point(li, j + 1), point(li, j + 1) + down, point(li, j) + down, {1, 0, 0});
+        looks::quadFacing(b, point(0, j), point(0, j + 1), point(0, j + 1) + down,
+                          point(0, j) + down, {-1, 0, 0});
+        looks::quadFacing(b, point(li, j), point(li, j + 1), point(li, j + 1) + down,
+                          point(li, j) + down, {1, 0, 0});
     }
     engine::MeshRef mesh = b.build("Ground");
     // Each face (three vertices of its own) takes one colour of the ground's gradient; the
@@ -148,7 +157,8 @@ GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::Heig
     int chunk = 0;
     for (int r0 = 0; r0 + 1 < field.rows; r0 += kChunkCells)
         for (int c0 = 0; c0 + 1 < field.columns; c0 += kChunkCells) {
-            const ChunkArea area{c0, r0,
+            const ChunkArea area{c0,
+                                 r0,
                                  {std::min(kChunkCells, field.columns - 1 - c0),
                                   std::min(kChunkCells, field.rows - 1 - r0)}};
             const glm::vec2 lo(-size.x * 0.5f + cell.x * static_cast<float>(c0),
@@ -182,7 +192,8 @@ GameObject& addRunwayLook(engine::Engine& e, GameObject& go, glm::vec2 size) {
     // Shoulders and the slab's sides, a shade lighter than the strip.
     engine::MeshBuilder edge;
     for (const float side : {-1.0f, 1.0f}) {
-        edge.setTransform({side * (size.x * 0.5f + 2.0f), 0.005f, 0.0f}).box({4.0f, 0.03f, size.y + 8.0f});
+        edge.setTransform({side * (size.x * 0.5f + 2.0f), 0.005f, 0.0f})
+            .box({4.0f, 0.03f, size.y + 8.0f});
     }
     edge.setTransform({0.0f, 0.005f, size.y * 0.5f + 2.0f}).box({size.x, 0.03f, 4.0f});
     edge.setTransform({0.0f, 0.005f, -size.y * 0.5f - 2.0f}).box({size.x, 0.03f, 4.0f});
@@ -225,9 +236,11 @@ GameObject& addBuildingLook(engine::Engine& e, GameObject& go, glm::vec3 size, g
     if ((pattern == "planks" || pattern == "bricks") && size.y < 15.0f) {
         engine::MeshBuilder gable;
         const float rise = size.x * 0.38f;
-        gable.setTransform({0.0f, size.y + rise * 0.5f, 0.0f}).taperedBox({size.x + 1.2f, rise, size.z + 1.2f}, {0.02f, 1.0f});
+        gable.setTransform({0.0f, size.y + rise * 0.5f, 0.0f})
+            .taperedBox({size.x + 1.2f, rise, size.z + 1.2f}, {0.02f, 1.0f});
         auto tiles = shared("GableRoof", [] {
-            return makeMaterial("GableRoof", {0.3f, 0.28f, 0.28f, 1.0f}, "stripes", {0.26f, 0.24f, 0.24f, 1.0f});
+            return makeMaterial("GableRoof", {0.3f, 0.28f, 0.28f, 1.0f}, "stripes",
+                                {0.26f, 0.24f, 0.24f, 1.0f});
         });
         addShape(e, go, "Roof", gable.build("Roof"), tiles);
         return shape;
@@ -236,10 +249,13 @@ GameObject& addBuildingLook(engine::Engine& e, GameObject& go, glm::vec3 size, g
     const float top = size.y;
     const float rim = std::min(size.x, size.z) * 0.04f + 0.4f;
     for (const float side : {-1.0f, 1.0f}) {
-        roof.setTransform({side * (size.x * 0.5f - rim * 0.5f), top + 0.6f, 0.0f}).box({rim, 1.2f, size.z});
-        roof.setTransform({0.0f, top + 0.6f, side * (size.z * 0.5f - rim * 0.5f)}).box({size.x, 1.2f, rim});
+        roof.setTransform({side * (size.x * 0.5f - rim * 0.5f), top + 0.6f, 0.0f})
+            .box({rim, 1.2f, size.z});
+        roof.setTransform({0.0f, top + 0.6f, side * (size.z * 0.5f - rim * 0.5f)})
+            .box({size.x, 1.2f, rim});
     }
-    const float seed = hash01(static_cast<int>(size.x * 7 + size.y * 13), static_cast<int>(size.z * 3));
+    const float seed =
+        hash01(static_cast<int>(size.x * 7 + size.y * 13), static_cast<int>(size.z * 3));
     const bool tower = size.y > 1.6f * std::max(size.x, size.z);
     if (tower) {
         roof.setTransform({0.0f, top + 2.5f, 0.0f}).box({size.x * 0.7f, 5.0f, size.z * 0.7f});
@@ -263,21 +279,25 @@ void addTreeLook(engine::Engine& e, GameObject& go, float height, glm::vec4 colo
                  const std::string& crown) {
     const float trunk = crown == "cone" ? height * 0.22f : height * 0.38f;
     engine::MeshBuilder stem;
-    stem.setTransform({0.0f, trunk * 0.5f, 0.0f}).cylinder(height * 0.045f, height * 0.03f, trunk, 5, false, true);
+    stem.setTransform({0.0f, trunk * 0.5f, 0.0f})
+        .cylinder(height * 0.045f, height * 0.03f, trunk, 5, false, true);
     auto bark = shared("Bark", [] { return makeMaterial("Bark", {0.36f, 0.25f, 0.16f, 1.0f}); });
     addShape(e, go, "Trunk", stem.build("Trunk"), bark);
 
     engine::MeshBuilder leaves;
-    const float spin = hash01(static_cast<int>(height * 100.0f), static_cast<int>(color.g * 1000.0f));
+    const float spin =
+        hash01(static_cast<int>(height * 100.0f), static_cast<int>(color.g * 1000.0f));
     if (crown == "cone") {
         // A fir: three stacked cones, each narrower.
         const float crownHeight = height - trunk * 0.6f;
         for (int i = 0; i < 3; ++i) {
             const float k = static_cast<float>(i);
             const float h = crownHeight * (0.5f - 0.08f * k);
-            const float y = trunk * 0.6f + crownHeight * (0.18f + 0.27f * k) + h * 0.5f - crownHeight * 0.12f;
-            leaves.setTransform({0.0f, y, 0.0f},
-                                glm::angleAxis(spin * 6.0f + k, glm::vec3(0.0f, 1.0f, 0.0f)))
+            const float y =
+                trunk * 0.6f + crownHeight * (0.18f + 0.27f * k) + h * 0.5f - crownHeight * 0.12f;
+            leaves
+                .setTransform({0.0f, y, 0.0f},
+                              glm::angleAxis(spin * 6.0f + k, glm::vec3(0.0f, 1.0f, 0.0f)))
                 .cylinder(height * (0.3f - 0.07f * k), 0.0f, h, 7, true, true);
         }
     } else {
@@ -313,7 +333,8 @@ GameObject& addPropLook(engine::Engine& e, GameObject& go, const std::string& sh
         b.setTransform(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), size).sphere(0.5f, 10, 6, true);
     }
     const std::string key = "Prop " + pattern + " " + colourKey(color);
-    auto material = shared(key, [&] { return makeMaterial(key, color, pattern, shade(color, 0.8f)); });
+    auto material =
+        shared(key, [&] { return makeMaterial(key, color, pattern, shade(color, 0.8f)); });
     return addShape(e, go, "Shape", b.build(shape), material);
 }
 
@@ -330,7 +351,8 @@ GameObject& addCrateLook(engine::Engine& e, GameObject& go, glm::vec3 size) {
             b.setTransform({a * (h.x - t * 0.5f), c * (h.y - t * 0.5f), 0.0f}).box({t, t, size.z});
         }
     auto wood = shared("Crate", [] {
-        return makeMaterial("Crate", {0.62f, 0.45f, 0.26f, 1.0f}, "planks", {0.5f, 0.35f, 0.2f, 1.0f});
+        return makeMaterial("Crate", {0.62f, 0.45f, 0.26f, 1.0f}, "planks",
+                            {0.5f, 0.35f, 0.2f, 1.0f});
     });
     return addShape(e, go, "Shape", b.build("Crate"), wood);
 }

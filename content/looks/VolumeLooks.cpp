@@ -83,7 +83,8 @@ GameObject& addRestrictedAreaLook(engine::Engine& e, GameObject& go, glm::vec3 s
     // Hazard bands about 12 m wide on the walls, drawn from inside as well.
     auto bands = makeClearMaterial("RestrictedArea", {1.0f, 0.18f, 0.1f, 0.42f}, "hazard",
                                    {1.0f, 0.75f, 0.1f, 0.25f});
-    GameObject& shape = addShape(e, go, "Shape", walls(size, {48.0f, 48.0f}, "RestrictedArea"), bands);
+    GameObject& shape =
+        addShape(e, go, "Shape", walls(size, {48.0f, 48.0f}, "RestrictedArea"), bands);
     // A glowing red line along the top and bottom edges marks the limit.
     engine::MeshBuilder edges;
     const glm::vec3 h = size * 0.5f;

@@ -33,16 +33,15 @@ const nlohmann::json& AssetStore::json(std::string_view path) {
         throw AssetError(fmt::format("asset '{}': not a valid asset path", path));
     const std::filesystem::path file = fileFor(path);
     std::ifstream in(file);
-    if (!in)
-        throw AssetError(fmt::format("asset '{}': missing (no file {})", path, file.string()));
+    if (!in) throw AssetError(fmt::format("asset '{}': missing (no file {})", path, file.string()));
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(fmt::format("asset '{}': malformed JSON in {}: {}", path, file.string(),
-                                     e.what()));
+        throw AssetError(
+            fmt::format("asset '{}': malformed JSON in {}: {}", path, file.string(), e.what()));
     }
     return cache_.emplace(std::string(path), std::move(parsed)).first->second;
 }

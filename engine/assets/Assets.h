@@ -19,7 +19,7 @@ using PrefabFactory = std::function<GameObject&(Engine&, std::string_view path)>
 // folder as JSON files named after the path. A missing or malformed file is an AssetError that
 // names the path and what is wrong.
 class AssetStore {
-public:
+  public:
     explicit AssetStore(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }
@@ -34,7 +34,7 @@ public:
     void registerPrefab(std::string prefix, PrefabFactory factory);
     const PrefabFactory* factoryFor(std::string_view path) const;
 
-private:
+  private:
     std::filesystem::path root_;
     std::map<std::string, nlohmann::json, std::less<>> cache_;
     std::map<std::string, PrefabFactory, std::less<>> factories_;

@@ -22,7 +22,9 @@ void AudioMixer::recordOneShot(OneShot shot) {
     if (oneShots_.size() > kKeptOneShots) oneShots_.pop_front();
 }
 
-void AudioMixer::add(AudioSource& source) { sources_.emplace_back(source); }
+void AudioMixer::add(AudioSource& source) {
+    sources_.emplace_back(source);
+}
 
 void AudioMixer::remove(AudioSource& source) {
     std::erase_if(sources_, [&](const auto& h) { return !h || h.get() == &source; });
@@ -56,8 +58,12 @@ void AudioSource::stop() {
     time_ = 0.0f;
 }
 
-void AudioSource::pause() { paused_ = true; }
-void AudioSource::unPause() { paused_ = false; }
+void AudioSource::pause() {
+    paused_ = true;
+}
+void AudioSource::unPause() {
+    paused_ = false;
+}
 
 void AudioSource::playOneShot(const ClipRef& oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
@@ -95,9 +101,15 @@ void AudioSource::update() {
     }
 }
 
-bool AudioListener::pause() { return AudioMixer::of(Engine::current()).paused; }
-void AudioListener::setPause(bool paused) { AudioMixer::of(Engine::current()).paused = paused; }
-float AudioListener::volume() { return AudioMixer::of(Engine::current()).masterVolume; }
+bool AudioListener::pause() {
+    return AudioMixer::of(Engine::current()).paused;
+}
+void AudioListener::setPause(bool paused) {
+    AudioMixer::of(Engine::current()).paused = paused;
+}
+float AudioListener::volume() {
+    return AudioMixer::of(Engine::current()).masterVolume;
+}
 void AudioListener::setVolume(float volume) {
     AudioMixer::of(Engine::current()).masterVolume = std::clamp(volume, 0.0f, 1.0f);
 }

@@ -42,7 +42,7 @@ struct OneShot {
 // The engine's sound state: master volume, listener pause, the sources and the one-shots that
 // were played. The app's sound output reads it; headless runs keep it for tests.
 class AudioMixer : public EngineModule {
-public:
+  public:
     static constexpr std::size_t kKeptOneShots = 256;
     static AudioMixer& of(Engine& engine);
 
@@ -56,7 +56,7 @@ public:
     void add(AudioSource& source);
     void remove(AudioSource& source);
 
-private:
+  private:
     std::vector<Handle<AudioSource>> sources_;
     std::deque<OneShot> oneShots_;
     std::uint64_t oneShotCount_ = 0;
@@ -67,7 +67,7 @@ private:
 // loop ends after its length (in unscaled time, times the pitch); nothing advances while the
 // listener is paused.
 class AudioSource : public Script<AudioSource> {
-public:
+  public:
     static constexpr std::string_view typeName = "AudioSource";
     static void inspect(Inspector<AudioSource>& t);
 
@@ -97,7 +97,7 @@ public:
     void onDisable() override;
     void update() override;
 
-private:
+  private:
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;

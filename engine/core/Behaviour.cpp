@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void Behaviour::setEnabled(bool enabled) { engine().setComponentEnabled(*this, enabled); }
+void Behaviour::setEnabled(bool enabled) {
+    engine().setComponentEnabled(*this, enabled);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject().activeInHierarchy();
@@ -28,9 +30,9 @@ RoutineId Behaviour::startRoutine(std::string_view operationName) {
     Engine& e = engine();
     const OperationInfo* op = type().operation(operationName, 0);
     if (!op || !op->makeRoutine) {
-        e.reportHookError(*this, "startRoutine",
-                          fmt::format("{} has no routine '{}' without arguments", type().name(),
-                                      operationName));
+        e.reportHookError(
+            *this, "startRoutine",
+            fmt::format("{} has no routine '{}' without arguments", type().name(), operationName));
         return 0;
     }
     if (!gameObject().activeInHierarchy()) {
@@ -40,13 +42,17 @@ RoutineId Behaviour::startRoutine(std::string_view operationName) {
     return e.routines().start(*this, op->makeRoutine(*this, {}), std::string(operationName));
 }
 
-void Behaviour::stopRoutine(RoutineId id) { engine().routines().stop(id); }
+void Behaviour::stopRoutine(RoutineId id) {
+    engine().routines().stop(id);
+}
 
 void Behaviour::stopRoutine(std::string_view operationName) {
     engine().routines().stopNamed(*this, operationName);
 }
 
-void Behaviour::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Behaviour::stopAllRoutines() {
+    engine().routines().stopAll(*this);
+}
 
 void Behaviour::invoke(std::string_view operationName, float delaySeconds) {
     Engine& e = engine();
@@ -61,7 +67,9 @@ void Behaviour::invokeRepeating(std::string_view operationName, float delaySecon
                               std::max(0.0f, rateSeconds));
 }
 
-void Behaviour::cancelInvoke() { engine().delayedCalls().cancel(*this); }
+void Behaviour::cancelInvoke() {
+    engine().delayedCalls().cancel(*this);
+}
 
 void Behaviour::cancelInvoke(std::string_view operationName) {
     engine().delayedCalls().cancel(*this, operationName);

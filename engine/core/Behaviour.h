@@ -29,7 +29,7 @@ enum HookBits : std::uint32_t {
 
 // Base of everything attached to a game object.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -42,7 +42,7 @@ public:
     template <class T>
     T* getComponent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
@@ -61,7 +61,7 @@ private:
 // - Destruction happens at the end of the frame: onDisable (if it was live), then onDestroy
 //   (if awake ran). Delayed calls and routines are cancelled; handles read empty afterwards.
 class Behaviour : public Component {
-public:
+  public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -102,16 +102,16 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class RoutineScheduler;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;       // onEnable ran and onDisable has not
+    bool live_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
-    bool deferred_ = false;   // created inside a build batch; awake waits for its end
-    bool runnable_ = false;   // live and started: per-frame hooks run
+    bool deferred_ = false;  // created inside a build batch; awake waits for its end
+    bool runnable_ = false;  // live and started: per-frame hooks run
     bool destroyRequested_ = false;
     bool destroying_ = false;
     bool pendingStart_ = false;
@@ -141,7 +141,7 @@ constexpr std::uint32_t hookMaskOf() {
 // listing its public fields and operations by name.
 template <class Self, class Base = Behaviour>
 class Script : public Base {
-public:
+  public:
     const TypeInfo& type() const override;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 // takes effect from the next time.
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using Id = std::uint64_t;
 
@@ -31,7 +31,7 @@ public:
         for (const Entry& e : snapshot) e.listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Listener listener;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children go first, then components, so that no handle sees a half-gone tree.
@@ -45,8 +46,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
 
 GameObject& GameObject::child(std::size_t index) const {
     if (index >= children_.size())
-        throw EngineError(fmt::format("child index {} is out of range on '{}' ({} children)",
-                                      index, path(), children_.size()));
+        throw EngineError(fmt::format("child index {} is out of range on '{}' ({} children)", index,
+                                      path(), children_.size()));
     return *children_[index];
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 // transform), and components. It is active in the hierarchy when it and all its parents are.
 // Objects are created and destroyed through the Engine.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -96,7 +96,7 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
-private:
+  private:
     friend class Engine;
     void attach(std::unique_ptr<Behaviour> component, std::uint32_t hooks);
     template <class T>
@@ -122,9 +122,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 
-inline Transform& Component::transform() const { return gameObject_->transform(); }
-inline const std::string& Component::name() const { return gameObject_->name(); }
-inline Engine& Component::engine() const { return gameObject_->engine(); }
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+inline const std::string& Component::name() const {
+    return gameObject_->name();
+}
+inline Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 template <class T>
 T* Component::getComponent() const {
     return gameObject_->getComponent<T>();

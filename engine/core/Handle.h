@@ -18,14 +18,14 @@ namespace engine {
 // handle throws MissingReference, which the engine reports and survives like any hook error.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : line_(target ? static_cast<const Object*>(target)->lifeline() : nullptr) {}
     Handle(T& target) : line_(static_cast<const Object&>(target).lifeline()) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& other)
+        : Handle(other.get()) {}
 
     T* get() const noexcept {
         if (!line_ || !line_->target) return nullptr;
@@ -49,7 +49,7 @@ public:
 
     void reset() noexcept { line_.reset(); }
 
-private:
+  private:
     std::shared_ptr<Lifeline> line_;
 };
 

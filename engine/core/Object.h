@@ -14,7 +14,7 @@ struct Lifeline {
 
 // Base of game objects and components: anything a handle may point at.
 class Object {
-public:
+  public:
     Object() : lifeline_(std::make_shared<Lifeline>(Lifeline{this})) {}
     virtual ~Object() { lifeline_->target = nullptr; }
     Object(const Object&) = delete;
@@ -22,7 +22,7 @@ public:
 
     const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
 
-private:
+  private:
     std::shared_ptr<Lifeline> lifeline_;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 // buttons ("Fire1", ...). The on-screen controls, the keyboard, mouse and gamepad write them;
 // game code reads them. A button's press and release are seen for one frame each.
 class InputState {
-public:
+  public:
     float axis(std::string_view name) const;
     void setAxis(std::string_view name, float value);
     bool button(std::string_view name) const;
@@ -28,7 +28,7 @@ public:
     // release belongs to that frame: getButtonDown is true for all of it.
     void setFrame(std::int64_t frame) { frame_ = frame; }
 
-private:
+  private:
     struct ButtonState {
         bool held = false;
         std::int64_t downFrame = -1;

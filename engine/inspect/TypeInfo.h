@@ -107,7 +107,9 @@ struct ValueTraits<std::vector<E>> {
 };
 
 template <class T>
-concept Inspectable = requires { ValueTraits<std::remove_cvref_t<T>>::kind; };
+concept Inspectable = requires {
+    ValueTraits<std::remove_cvref_t<T>>::kind;
+};
 
 struct FieldInfo {
     std::string name;
@@ -128,7 +130,7 @@ struct OperationInfo {
 
 // The inspection table of one component type: its public fields and operations by name.
 class TypeInfo {
-public:
+  public:
     explicit TypeInfo(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -148,7 +150,7 @@ public:
     template <class T>
     static const TypeInfo& of();
 
-private:
+  private:
     template <class T>
     friend class Inspector;
     std::string name_;
@@ -158,19 +160,18 @@ private:
 
 template <class T>
 class Inspector {
-public:
+  public:
     explicit Inspector(TypeInfo& info) : info_(info) {}
 
     // A public data member, readable and writable by name.
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    Inspector& field(std::string name, M C::*member) {
+    requires std::is_base_of_v<C, T> Inspector& field(std::string name, M C::*member) {
         using Traits = ValueTraits<std::remove_cv_t<M>>;
-        FieldInfo f{std::move(name), Traits::kind,
-                    [member](const Component& c) {
-                        return Traits::to(static_cast<const C&>(c).*member);
-                    },
-                    {}};
+        FieldInfo f{
+            std::move(name),
+            Traits::kind,
+            [member](const Component& c) { return Traits::to(static_cast<const C&>(c).*member); },
+            {}};
         if constexpr (!std::is_const_v<M> && Traits::kind != ValueKind::List) {
             f.set = [member](Component& c, const Value& v) {
                 static_cast<C&>(c).*member = Traits::from(v);
@@ -182,10 +183,10 @@ public:
 
     // A read-only property through its getter.
     template <class R, class C>
-        requires std::is_base_of_v<C, T>
-    Inspector& property(std::string name, R (C::*getter)() const) {
+    requires std::is_base_of_v<C, T> Inspector& property(std::string name, R (C::*getter)() const) {
         using Traits = ValueTraits<std::remove_cvref_t<R>>;
-        info_.fields_.push_back({std::move(name), Traits::kind,
+        info_.fields_.push_back({std::move(name),
+                                 Traits::kind,
                                  [getter](const Component& c) {
                                      return Traits::to((static_cast<const C&>(c).*getter)());
                                  },
@@ -195,8 +196,8 @@ public:
 
     // A property with a getter and a setter.
     template <class R, class C, class A>
-        requires std::is_base_of_v<C, T>
-    Inspector& property(std::string name, R (C::*getter)() const, void (C::*setter)(A)) {
+    requires std::is_base_of_v<C, T> Inspector& property(std::string name, R (C::*getter)() const,
+                                                         void (C::*setter)(A)) {
         using Traits = ValueTraits<std::remove_cvref_t<R>>;
         info_.fields_.push_back({std::move(name), Traits::kind,
                                  [getter](const Component& c) {
@@ -210,8 +211,7 @@ public:
 
     // A public operation: callable by name from buttons, delayed calls and the driver.
     template <class R, class C, class... A>
-        requires std::is_base_of_v<C, T>
-    Inspector& op(std::string name, R (C::*fn)(A...)) {
+    requires std::is_base_of_v<C, T> Inspector& op(std::string name, R (C::*fn)(A...)) {
         OperationInfo o;
         o.name = std::move(name);
         o.parameters = {ValueTraits<std::remove_cvref_t<A>>::kind...};
@@ -243,8 +243,7 @@ public:
 
     // Takes over every entry of a base class's table.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    Inspector& inherit() {
+    requires std::is_base_of_v<B, T> Inspector& inherit() {
         const TypeInfo& base = TypeInfo::of<B>();
         info_.fields_.insert(info_.fields_.end(), base.fields_.begin(), base.fields_.end());
         info_.operations_.insert(info_.operations_.end(), base.operations_.begin(),
@@ -252,7 +251,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     static void checkArity(const std::vector<Value>& args, std::size_t expected) {
         if (args.size() != expected)
             throw EngineError(fmt::format("takes {} argument(s), got {}", expected, args.size()));

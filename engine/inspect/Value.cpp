@@ -10,26 +10,37 @@
 namespace engine {
 
 ValueKind kindOf(const Value& v) {
-    static constexpr ValueKind kinds[] = {
-        ValueKind::None,  ValueKind::Bool, ValueKind::Int,  ValueKind::Float,
-        ValueKind::Double, ValueKind::String, ValueKind::Vec2, ValueKind::Vec3,
-        ValueKind::Vec4,  ValueKind::Object, ValueKind::List};
+    static constexpr ValueKind kinds[] = {ValueKind::None,   ValueKind::Bool,   ValueKind::Int,
+                                          ValueKind::Float,  ValueKind::Double, ValueKind::String,
+                                          ValueKind::Vec2,   ValueKind::Vec3,   ValueKind::Vec4,
+                                          ValueKind::Object, ValueKind::List};
     return kinds[v.index()];
 }
 
 std::string_view kindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::None: return "nothing";
-        case ValueKind::Bool: return "bool";
-        case ValueKind::Int: return "int";
-        case ValueKind::Float: return "float";
-        case ValueKind::Double: return "double";
-        case ValueKind::String: return "string";
-        case ValueKind::Vec2: return "vector2";
-        case ValueKind::Vec3: return "vector3";
-        case ValueKind::Vec4: return "vector4";
-        case ValueKind::Object: return "object";
-        case ValueKind::List: return "list";
+        case ValueKind::None:
+            return "nothing";
+        case ValueKind::Bool:
+            return "bool";
+        case ValueKind::Int:
+            return "int";
+        case ValueKind::Float:
+            return "float";
+        case ValueKind::Double:
+            return "double";
+        case ValueKind::String:
+            return "string";
+        case ValueKind::Vec2:
+            return "vector2";
+        case ValueKind::Vec3:
+            return "vector3";
+        case ValueKind::Vec4:
+            return "vector4";
+        case ValueKind::Object:
+            return "object";
+        case ValueKind::List:
+            return "list";
     }
     return "?";
 }
@@ -95,9 +106,7 @@ std::string formatValue(const Value& v) {
             [](const std::string& s) { return fmt::format("\"{}\"", s); },
             [](const glm::vec2& p) { return fmt::format("({}, {})", p.x, p.y); },
             [](const glm::vec3& p) { return fmt::format("({}, {}, {})", p.x, p.y, p.z); },
-            [](const glm::vec4& p) {
-                return fmt::format("({}, {}, {}, {})", p.x, p.y, p.z, p.w);
-            },
+            [](const glm::vec4& p) { return fmt::format("({}, {}, {}, {})", p.x, p.y, p.z, p.w); },
             [](const ObjectPath& o) { return o.path.empty() ? std::string("none") : o.path; },
             [](const FormattedList& l) { return fmt::format("[{}]", fmt::join(l.items, ", ")); },
         },
@@ -106,29 +115,37 @@ std::string formatValue(const Value& v) {
 
 Value parseValue(ValueKind kind, std::string_view text) {
     switch (kind) {
-        case ValueKind::None: return std::monostate{};
+        case ValueKind::None:
+            return std::monostate{};
         case ValueKind::Bool: {
             const std::string_view t = trim(text);
             if (t == "true" || t == "True" || t == "1") return true;
             if (t == "false" || t == "False" || t == "0") return false;
             badValue(kind, text);
         }
-        case ValueKind::Int: return parseNumber<int>(kind, text);
-        case ValueKind::Float: return parseNumber<float>(kind, text);
-        case ValueKind::Double: return parseNumber<double>(kind, text);
+        case ValueKind::Int:
+            return parseNumber<int>(kind, text);
+        case ValueKind::Float:
+            return parseNumber<float>(kind, text);
+        case ValueKind::Double:
+            return parseNumber<double>(kind, text);
         case ValueKind::String: {
             std::string_view t = text;
             if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
             return std::string(t);
         }
-        case ValueKind::Vec2: return parseVector<2>(kind, text);
-        case ValueKind::Vec3: return parseVector<3>(kind, text);
-        case ValueKind::Vec4: return parseVector<4>(kind, text);
+        case ValueKind::Vec2:
+            return parseVector<2>(kind, text);
+        case ValueKind::Vec3:
+            return parseVector<3>(kind, text);
+        case ValueKind::Vec4:
+            return parseVector<4>(kind, text);
         case ValueKind::Object: {
             const std::string_view t = trim(text);
             return ObjectPath{t == "none" ? std::string() : std::string(t)};
         }
-        case ValueKind::List: throw EngineError("lists cannot be set from text");
+        case ValueKind::List:
+            throw EngineError("lists cannot be set from text");
     }
     badValue(kind, text);
 }

@@ -22,7 +22,7 @@ std::string_view levelName(LogLevel level);
 // tests and the driver) and passes each line to an optional sink (the terminal or a file).
 // It can be switched off for the run, as the game does at start-up.
 class Logger {
-public:
+  public:
     static constexpr std::size_t kKeptLines = 2000;
 
     void write(LogLevel level, std::string text);
@@ -34,7 +34,7 @@ public:
     void clear() { lines_.clear(); }
     void setSink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
 
-private:
+  private:
     bool enabled_ = true;
     std::deque<LogLine> lines_;
     std::function<void(const LogLine&)> sink_;

@@ -24,7 +24,9 @@ int RandomSource::range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>(next() % span));
 }
 
-float RandomSource::range(float min, float max) { return min + (max - min) * value(); }
+float RandomSource::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 float RandomSource::perlinNoise(float x, float y) const {
     const float n = glm::perlin(glm::vec2(x + noiseOffsetX_, y + noiseOffsetY_));

@@ -7,7 +7,7 @@ namespace engine {
 
 // The engine's seeded random source. The same seed gives the same sequence on every run.
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
@@ -21,7 +21,7 @@ public:
     // Two-dimensional Perlin noise in about [0, 1], with this source's seed.
     float perlinNoise(float x, float y) const;
 
-private:
+  private:
     std::uint64_t next() { return engine_(); }
     std::mt19937_64 engine_;
     std::uint64_t seed_ = 1;

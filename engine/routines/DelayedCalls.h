@@ -13,7 +13,7 @@ class Behaviour;
 // Delayed calls of components' own operations by name, in game time. Every scheduling is a
 // run of its own; repeating calls come back every `interval` seconds.
 class DelayedCalls {
-public:
+  public:
     void schedule(Behaviour& owner, std::string name, double dueAt, double interval);
     void cancel(const Behaviour& owner);
     void cancel(const Behaviour& owner, std::string_view name);
@@ -23,7 +23,7 @@ public:
     // Runs the calls that are due, earliest first (once per frame, after update).
     void runDue(Engine& engine);
 
-private:
+  private:
     struct Call {
         Behaviour* owner;
         std::string name;

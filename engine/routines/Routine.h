@@ -16,8 +16,8 @@ using RoutineId = std::uint64_t;
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameSeconds, RealSeconds, Until, Child };
     Kind kind = Kind::None;
-    double dueAt = 0.0;              // game or unscaled time, by kind
-    std::int64_t frame = 0;          // frame in which the wait began: never done in that frame
+    double dueAt = 0.0;      // game or unscaled time, by kind
+    std::int64_t frame = 0;  // frame in which the wait began: never done in that frame
     std::function<bool()> condition;
 };
 
@@ -31,7 +31,7 @@ struct RoutineWait {
 //     co_await otherRoutine();            // runs it on the same behaviour; resumes when it ends
 // A wait is never over in the frame in which it began.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -71,7 +71,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -105,9 +105,15 @@ struct Awaiter {
     void await_resume() const noexcept {}
 };
 
-inline Awaiter nextFrame() { return {RoutineWait::Kind::NextFrame, 0.0, {}}; }
-inline Awaiter seconds(double s) { return {RoutineWait::Kind::GameSeconds, s, {}}; }
-inline Awaiter realSeconds(double s) { return {RoutineWait::Kind::RealSeconds, s, {}}; }
+inline Awaiter nextFrame() {
+    return {RoutineWait::Kind::NextFrame, 0.0, {}};
+}
+inline Awaiter seconds(double s) {
+    return {RoutineWait::Kind::GameSeconds, s, {}};
+}
+inline Awaiter realSeconds(double s) {
+    return {RoutineWait::Kind::RealSeconds, s, {}};
+}
 inline Awaiter until(std::function<bool()> condition) {
     return {RoutineWait::Kind::Until, 0.0, std::move(condition)};
 }

@@ -25,8 +25,7 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     auto& p = parent.promise();
     Engine& engine = Engine::current();
     p.wait = RoutineWait{RoutineWait::Kind::Child, 0.0, engine.clock().frameCount(), {}};
-    const RoutineId childId =
-        engine.routines().start(*p.owner, std::move(child), {}, p.id);
+    const RoutineId childId = engine.routines().start(*p.owner, std::move(child), {}, p.id);
     // A child that ended at once lets the parent go on without a pause.
     return engine.routines().isRunning(childId);
 }
@@ -57,7 +56,9 @@ RoutineId RoutineScheduler::start(Behaviour& owner, Routine routine, std::string
     return slot->dead ? 0 : id;
 }
 
-bool RoutineScheduler::isRunning(RoutineId id) const { return find(id) != nullptr; }
+bool RoutineScheduler::isRunning(RoutineId id) const {
+    return find(id) != nullptr;
+}
 
 std::size_t RoutineScheduler::count() const {
     return static_cast<std::size_t>(
@@ -89,7 +90,9 @@ void RoutineScheduler::resume(Slot& slot) {
     }
 }
 
-void RoutineScheduler::finish(Slot& slot) { kill(slot, true); }
+void RoutineScheduler::finish(Slot& slot) {
+    kill(slot, true);
+}
 
 void RoutineScheduler::kill(Slot& slot, bool resumeParent) {
     if (slot.dead) return;
@@ -139,16 +142,20 @@ bool RoutineScheduler::due(Slot& slot) {
     const Clock& clock = engine_.clock();
     if (w.frame >= clock.frameCount()) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameSeconds: return clock.time() + kSlack >= w.dueAt;
-        case RoutineWait::Kind::RealSeconds: return clock.unscaledTime() + kSlack >= w.dueAt;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::GameSeconds:
+            return clock.time() + kSlack >= w.dueAt;
+        case RoutineWait::Kind::RealSeconds:
+            return clock.unscaledTime() + kSlack >= w.dueAt;
         case RoutineWait::Kind::Until: {
             bool done = false;
             engine_.guarded(*slot.owner, "routine wait", [&] { done = w.condition(); });
             return done;
         }
         case RoutineWait::Kind::Child:
-        case RoutineWait::Kind::None: return false;
+        case RoutineWait::Kind::None:
+            return false;
     }
     return false;
 }

@@ -15,7 +15,7 @@ class Behaviour;
 
 // Runs the routines of every behaviour, in the order they were started.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -23,8 +23,7 @@ public:
 
     // Runs the routine synchronously up to its first wait. Returns its id (0 if it is
     // already over).
-    RoutineId start(Behaviour& owner, Routine routine, std::string name = {},
-                    RoutineId parent = 0);
+    RoutineId start(Behaviour& owner, Routine routine, std::string name = {}, RoutineId parent = 0);
     void stop(RoutineId id);
     void stopNamed(const Behaviour& owner, std::string_view name);
     void stopAll(const Behaviour& owner);
@@ -34,7 +33,7 @@ public:
     // Resumes every routine whose wait is over (once per frame, after update).
     void resumeDue();
 
-private:
+  private:
     struct Slot {
         Routine::Handle handle;
         Behaviour* owner;

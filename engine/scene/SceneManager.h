@@ -25,14 +25,14 @@ struct SceneRef {
 // there while activation is held; when activation is allowed the scene is switched at the end
 // of a frame, progress reaches 1 and the load is done.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation() const { return allowActivation_; }
     void setAllowSceneActivation(bool allow) { allowActivation_ = allow; }
     int buildIndex() const { return index_; }
 
-private:
+  private:
     friend class Engine;
     int index_ = -1;
     float progress_ = 0.0f;

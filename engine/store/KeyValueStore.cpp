@@ -70,8 +70,8 @@ void renameIfPresent(const std::filesystem::path& from, const std::filesystem::p
     if (!std::filesystem::exists(from, ec)) return;
     std::filesystem::rename(from, to, ec);
     if (ec)
-        throw StoreError(fmt::format("cannot move the damaged save {} aside: {}", from.string(),
-                                     ec.message()));
+        throw StoreError(
+            fmt::format("cannot move the damaged save {} aside: {}", from.string(), ec.message()));
 }
 
 }  // namespace
@@ -129,7 +129,8 @@ struct StoreOpener {
                 s.mirror_[key] = static_cast<float>(sqlite3_column_double(st, 2));
             } else if (type == kString && storage == SQLITE_TEXT) {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-                s.mirror_[key] = std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+                s.mirror_[key] =
+                    std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
             } else {
                 p = fmt::format("key '{}' holds a value of no known type", key);
                 break;
@@ -187,9 +188,10 @@ KeyValueStore::Opened KeyValueStore::open(const std::filesystem::path& file) {
             to += suffix;
             renameIfPresent(from, to);
         }
-        result.problem = fmt::format("the save {} is damaged or unreadable ({}); it was moved to {} "
-                                     "and the game starts with an empty save",
-                                     file.string(), p, aside.string());
+        result.problem = fmt::format(
+            "the save {} is damaged or unreadable ({}); it was moved to {} "
+            "and the game starts with an empty save",
+            file.string(), p, aside.string());
         if (Problem again = StoreOpener::tryOpen(*s, file); !again.empty()) {
             StoreOpener::close(*s);
             throw StoreError(fmt::format("cannot create the save {}: {}", file.string(), again));
@@ -231,7 +233,9 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
     return v ? *v : std::string(fallback);
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+bool KeyValueStore::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 std::optional<KeyValueStore::Type> KeyValueStore::typeOf(std::string_view key) const {
     const Entry* e = find(key);
@@ -247,8 +251,12 @@ std::vector<std::string> KeyValueStore::keys() const {
     return out;
 }
 
-void KeyValueStore::setInt(std::string_view key, int value) { write(key, Entry(value)); }
-void KeyValueStore::setFloat(std::string_view key, float value) { write(key, Entry(value)); }
+void KeyValueStore::setInt(std::string_view key, int value) {
+    write(key, Entry(value));
+}
+void KeyValueStore::setFloat(std::string_view key, float value) {
+    write(key, Entry(value));
+}
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
     write(key, Entry(std::string(value)));
 }
@@ -304,9 +312,8 @@ void KeyValueStore::flush() {
 }
 
 void KeyValueStore::reportFailure(std::string_view what) {
-    const std::string message =
-        fmt::format("the save {} could not be written ({}): {}", file_.string(), what,
-                    sqlite3_errmsg(db_));
+    const std::string message = fmt::format("the save {} could not be written ({}): {}",
+                                            file_.string(), what, sqlite3_errmsg(db_));
     if (onError_) onError_(message);
 }
 

@@ -21,13 +21,13 @@ struct StoreOpener;
 
 // The save is held by another running copy of the game.
 class StoreInUse : public EngineError {
-public:
+  public:
     using EngineError::EngineError;
 };
 
 // The save cannot be opened or created at all (the folder is not writable, say).
 class StoreError : public EngineError {
-public:
+  public:
     using EngineError::EngineError;
 };
 
@@ -37,7 +37,7 @@ public:
 // last written with: reading it as another type gives the reader's default. Keys and values
 // are always bound as statement parameters.
 class KeyValueStore {
-public:
+  public:
     enum class Type { Int, Float, String };
 
     struct Opened {
@@ -80,7 +80,7 @@ public:
     }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     friend struct StoreOpener;
     using Entry = std::variant<int, float, std::string>;
     struct StringHash {

@@ -7,7 +7,7 @@ namespace engine {
 // The engine's clocks. Game time advances by the clamped frame length times the time scale;
 // unscaled time by the frame length. In headless runs frames are virtual, so every clock is.
 class Clock {
-public:
+  public:
     static constexpr double kFixedDeltaTime = 0.02;
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
@@ -30,7 +30,7 @@ public:
     void endFixedStep() { inFixedStep_ = false; }
     void endFrame() { ++frameCount_; }
 
-private:
+  private:
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     double unscaledTime_ = 0.0;

@@ -14,8 +14,8 @@ Rect canvasRect(const GameObject& object, glm::vec2 canvasSize) {
     const GameObject* parent = object.parent();
     const RectTransform* rt = object.getComponent<RectTransform>();
     const bool isCanvasRoot = !parent || !parent->getComponent<RectTransform>();
-    const Rect parentRect = isCanvasRoot ? Rect{0, 0, canvasSize.x, canvasSize.y}
-                                         : canvasRect(*parent, canvasSize);
+    const Rect parentRect =
+        isCanvasRoot ? Rect{0, 0, canvasSize.x, canvasSize.y} : canvasRect(*parent, canvasSize);
     if (!rt) return parentRect;
     const float minX = parentRect.x + parentRect.width * rt->anchorMin.x;
     const float minY = parentRect.y + parentRect.height * rt->anchorMin.y;

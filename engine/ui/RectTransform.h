@@ -10,7 +10,7 @@ namespace engine {
 // pivot (fraction of its own size), position of the pivot from the anchors, and size beyond
 // the anchors' span. Unity-style rect layout, in reference-resolution pixels.
 class RectTransform : public Script<RectTransform> {
-public:
+  public:
     static constexpr std::string_view typeName = "RectTransform";
     static void inspect(Inspector<RectTransform>& t);
 
@@ -21,9 +21,7 @@ public:
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
     // Convenience for builders: anchors and pivot at one point of the parent.
-    void anchorAt(glm::vec2 anchor) {
-        anchorMin = anchorMax = pivot = anchor;
-    }
+    void anchorAt(glm::vec2 anchor) { anchorMin = anchorMax = pivot = anchor; }
     // Stretches over the whole parent.
     void stretch() {
         anchorMin = {0, 0};

@@ -27,19 +27,24 @@ Rect TriggerArea2D::area() const {
     const glm::vec3 p = transform().position();
     const glm::vec3 s = transform().lossyScale();
     const glm::vec2 extent = size * glm::vec2(s.x, s.y);
-    return {p.x + offset.x - extent.x * 0.5f, p.y + offset.y - extent.y * 0.5f, extent.x,
-            extent.y};
+    return {p.x + offset.x - extent.x * 0.5f, p.y + offset.y - extent.y * 0.5f, extent.x, extent.y};
 }
 
-void TriggerArea2D::onEnable() { Triggers2D::of(engine()).add(*this); }
-void TriggerArea2D::onDisable() { Triggers2D::of(engine()).remove(*this); }
+void TriggerArea2D::onEnable() {
+    Triggers2D::of(engine()).add(*this);
+}
+void TriggerArea2D::onDisable() {
+    Triggers2D::of(engine()).remove(*this);
+}
 
 Triggers2D& Triggers2D::of(Engine& engine) {
     if (auto* m = engine.module<Triggers2D>()) return *m;
     return static_cast<Triggers2D&>(engine.addModule(std::make_unique<Triggers2D>()));
 }
 
-void Triggers2D::add(TriggerArea2D& area) { areas_.emplace_back(area); }
+void Triggers2D::add(TriggerArea2D& area) {
+    areas_.emplace_back(area);
+}
 
 void Triggers2D::remove(TriggerArea2D& area) {
     std::erase_if(areas_, [&](const auto& h) { return !h || h.get() == &area; });

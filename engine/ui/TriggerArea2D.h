@@ -15,7 +15,7 @@ namespace engine {
 // on both objects hear onTriggerEnter2D and onTriggerExit2D, with the other area. An area that
 // is disabled or deactivated leaves without an exit.
 class TriggerArea2D : public Script<TriggerArea2D> {
-public:
+  public:
     static constexpr std::string_view typeName = "TriggerArea2D";
     static void inspect(Inspector<TriggerArea2D>& t);
 
@@ -32,13 +32,13 @@ public:
 
 // Finds the overlapping pairs of areas each fixed step (engine module).
 class Triggers2D : public EngineModule {
-public:
+  public:
     static Triggers2D& of(Engine& engine);
     void add(TriggerArea2D& area);
     void remove(TriggerArea2D& area);
     void fixedStep(double dt) override;
 
-private:
+  private:
     std::vector<Handle<TriggerArea2D>> areas_;
     std::vector<std::pair<Handle<TriggerArea2D>, Handle<TriggerArea2D>>> touching_;
 };

@@ -17,8 +17,12 @@ void Tween::inspect(Inspector<Tween>& t) {
         .op("rewind", &Tween::rewind);
 }
 
-void Tween::play() { playing_ = true; }
-void Tween::pause() { playing_ = false; }
+void Tween::play() {
+    playing_ = true;
+}
+void Tween::pause() {
+    playing_ = false;
+}
 
 void Tween::restart() {
     elapsed_ = 0.0f;
@@ -36,7 +40,9 @@ void Tween::onEnable() {
     if (autoPlay) play();
 }
 
-void Tween::onDisable() { playing_ = false; }
+void Tween::onDisable() {
+    playing_ = false;
+}
 
 void Tween::update() {
     if (!playing_ || duration <= 0.0f) return;
@@ -59,9 +65,15 @@ void Tween::apply(float t) {
     const glm::vec3 v = from + (to - from) * t;
     Transform& tr = transform();
     switch (kind) {
-        case TweenKind::Scale: tr.setLocalScale(v); break;
-        case TweenKind::Move: tr.setLocalPosition(v); break;
-        case TweenKind::Rotate: tr.setLocalEulerAngles({0.0f, 0.0f, v.z}); break;
+        case TweenKind::Scale:
+            tr.setLocalScale(v);
+            break;
+        case TweenKind::Move:
+            tr.setLocalPosition(v);
+            break;
+        case TweenKind::Rotate:
+            tr.setLocalEulerAngles({0.0f, 0.0f, v.z});
+            break;
         case TweenKind::Fade:
             if (auto* image = getComponent<Image>()) image->color.a = v.x;
             if (auto* text = getComponent<Text>()) text->color.a = v.x;
@@ -82,13 +94,17 @@ void UIParticles::play() {
     ++playCount_;
 }
 
-void UIParticles::stop() { playing_ = false; }
+void UIParticles::stop() {
+    playing_ = false;
+}
 
 void UIParticles::onEnable() {
     if (playOnAwake) play();
 }
 
-void UIParticles::onDisable() { playing_ = false; }
+void UIParticles::onDisable() {
+    playing_ = false;
+}
 
 void UIParticles::update() {
     if (!playing_) return;

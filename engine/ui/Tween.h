@@ -13,7 +13,7 @@ enum class TweenLoop { Restart, Yoyo };
 // stopped by code: it eases its object's local scale, local position, z rotation or alpha
 // from `from` to `to` over `duration` seconds.
 class Tween : public Script<Tween> {
-public:
+  public:
     static constexpr std::string_view typeName = "Tween";
     static void inspect(Inspector<Tween>& t);
 
@@ -38,7 +38,7 @@ public:
     void onDisable() override;
     void update() override;
 
-private:
+  private:
     void apply(float t);
     bool playing_ = false;
     float elapsed_ = 0.0f;
@@ -47,7 +47,7 @@ private:
 // An emitter of interface particles (a coin burst). The app draws its particles; the state is
 // whether it plays, and for how long it has.
 class UIParticles : public Script<UIParticles> {
-public:
+  public:
     static constexpr std::string_view typeName = "UIParticles";
     static void inspect(Inspector<UIParticles>& t);
 
@@ -67,7 +67,7 @@ public:
     void onDisable() override;
     void update() override;
 
-private:
+  private:
     bool playing_ = false;
     float time_ = 0.0f;
     int playCount_ = 0;

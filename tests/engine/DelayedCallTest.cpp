@@ -8,7 +8,7 @@ using namespace enginetest;
 namespace {
 
 class DelayedCalls : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> journal;
     Engine engine;
     Recorder& r = addRecorder(engine.createObject("R"), journal, "r");

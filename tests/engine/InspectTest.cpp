@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 class Gadget : public Script<Gadget> {
-public:
+  public:
     static constexpr std::string_view typeName = "Gadget";
     static void inspect(Inspector<Gadget>& t) {
         t.field("speed", &Gadget::speed)

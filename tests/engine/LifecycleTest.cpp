@@ -39,7 +39,7 @@ struct Destroyer : Script<Destroyer> {
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> journal;  // outlives the engine, whose shutdown still reports
     Engine engine;
 
@@ -86,7 +86,8 @@ TEST_F(Lifecycle, InstantiateAwakensTheWholeTreeBeforeReturning) {
         return root;
     });
     GameObject& root = engine.instantiate("Tree");
-    EXPECT_THAT(journal, ElementsAre("root.awake", "root.onEnable", "child.awake", "child.onEnable"));
+    EXPECT_THAT(journal,
+                ElementsAre("root.awake", "root.onEnable", "child.awake", "child.onEnable"));
     EXPECT_TRUE(root.child(0).activeInHierarchy());
     EXPECT_THROW(engine.instantiate("Nothing/Here"), AssetError);
 }

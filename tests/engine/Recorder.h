@@ -12,7 +12,7 @@ namespace enginetest {
 
 // A behaviour that writes "label.hook" into a shared journal for every hook the engine calls.
 class Recorder : public engine::Script<Recorder> {
-public:
+  public:
     static constexpr std::string_view typeName = "Recorder";
     static void inspect(engine::Inspector<Recorder>& t) {
         t.field("label", &Recorder::label).op("ping", &Recorder::ping);
@@ -48,7 +48,7 @@ public:
 
 // A behaviour with no per-frame hooks at all.
 class Quiet : public engine::Script<Quiet> {
-public:
+  public:
     static constexpr std::string_view typeName = "Quiet";
 };
 

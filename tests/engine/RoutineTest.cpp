@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class Runner : public Script<Runner> {
-public:
+  public:
     static constexpr std::string_view typeName = "Runner";
     static void inspect(Inspector<Runner>& t) { t.op("tick", &Runner::tick); }
 
@@ -65,7 +65,7 @@ public:
 };
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     Runner& runner = engine.createObject("Runner").addComponent<Runner>();
 
@@ -112,7 +112,8 @@ TEST_F(Routines, AwaitingARoutineResumesWhenItEnds) {
     runner.startRoutine(runner.parent());
     EXPECT_THAT(runner.steps, ElementsAre("parent begin", "child begin"));
     frames(1);
-    EXPECT_THAT(runner.steps, ElementsAre("parent begin", "child begin", "child end", "parent end"));
+    EXPECT_THAT(runner.steps,
+                ElementsAre("parent begin", "child begin", "child end", "parent end"));
     runner.steps.clear();
     runner.startRoutine(runner.parentOfInstant());
     EXPECT_THAT(runner.steps, ElementsAre("instant", "after instant"));

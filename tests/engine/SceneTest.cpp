@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> journal;
     Engine engine;
 
@@ -41,7 +41,8 @@ TEST_F(Scenes, LoadTakesEffectAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_NE(engine.find("Keeper"), nullptr);
     EXPECT_NE(engine.find("Two"), nullptr);
     const std::vector<std::string> tail(journal.end() - 4, journal.end());
-    EXPECT_THAT(tail, ElementsAre("loose.onDisable", "loose.onDestroy", "two.awake", "two.onEnable"));
+    EXPECT_THAT(tail,
+                ElementsAre("loose.onDisable", "loose.onDestroy", "two.awake", "two.onEnable"));
 
     SceneManager::loadScene(0);
     engine.frame(kFrame);

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class StoreFile : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     fs::path file;
     void SetUp() override {
@@ -28,7 +28,8 @@ protected:
     std::vector<fs::path> asideFiles() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().starts_with("save.db.damaged-")) out.push_back(e.path());
+            if (e.path().filename().string().starts_with("save.db.damaged-"))
+                out.push_back(e.path());
         return out;
     }
 };
@@ -150,7 +151,8 @@ TEST_F(StoreFile, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
 TEST_F(StoreFile, ATruncatedDatabaseIsTreatedAsDamaged) {
     {
         auto opened = KeyValueStore::open(file);
-        for (int i = 0; i < 2000; ++i) opened.store->setString("key" + std::to_string(i), std::string(50, 'v'));
+        for (int i = 0; i < 2000; ++i)
+            opened.store->setString("key" + std::to_string(i), std::string(50, 'v'));
         opened.store->flush();
     }
     fs::resize_file(file, fs::file_size(file) / 2);

@@ -9,7 +9,7 @@ using namespace enginetest;
 namespace {
 
 class StepCounter : public Script<StepCounter> {
-public:
+  public:
     static constexpr std::string_view typeName = "StepCounter";
     int fixedSteps = 0;
     std::vector<float> fixedDeltas;

@@ -83,59 +83,59 @@ TEST(PlaneWiring, EveryPlaneCarriesItsSoundGearAndMovingPartsFromTheCatalogue) {
     int propellers = 0, exhausts = 0, surfaces = 0;
     for (int i = 0; i < content::kPlaneCount; ++i) {
         GameObject& plane = g.plane(i);
-        const content::PlaneSpec& spec = catalogue[static_cast<std::size_t>(i)];
+        const content::PlaneSpec& entry = catalogue[static_cast<std::size_t>(i)];
         const auto* sound = plane.getComponent<AeroplaneAudio>();
-        ASSERT_NE(sound, nullptr) << spec.name;
+        ASSERT_NE(sound, nullptr) << entry.name;
         ASSERT_TRUE(sound->m_EngineSound && sound->m_WindSound);
-        EXPECT_EQ(sound->m_EngineSound->name, spec.motion.engineSound);
-        EXPECT_EQ(sound->m_WindSound->name, spec.motion.windSound);
-        EXPECT_NE(plane.getComponent<LandingGear>(), nullptr) << spec.name;
-        EXPECT_NE(plane.getComponent<Animator>(), nullptr) << spec.name;
+        EXPECT_EQ(sound->m_EngineSound->name, entry.motion.engineSound);
+        EXPECT_EQ(sound->m_WindSound->name, entry.motion.windSound);
+        EXPECT_NE(plane.getComponent<LandingGear>(), nullptr) << entry.name;
+        EXPECT_NE(plane.getComponent<Animator>(), nullptr) << entry.name;
 
         // A propeller animator on every slot with a blur disc, with the catalogue's settings.
         const auto* flight = plane.getComponent<AeroplaneController>();
         for (const auto& fan : flight->fans) {
             if (!fan) continue;
             auto* prop = fan->getComponent<AeroplanePropellerAnimator>();
-            ASSERT_EQ(prop != nullptr, fan->findChild("Blur") != nullptr) << spec.name;
+            ASSERT_EQ(prop != nullptr, fan->findChild("Blur") != nullptr) << entry.name;
             if (!prop) continue;
             ++propellers;
-            EXPECT_EQ(prop->m_PropellorBlurTextures.size(), spec.motion.blurOpacities.size());
-            EXPECT_EQ(prop->m_PropellorBlurTextures.size(), 4u) << spec.name;
-            EXPECT_EQ(prop->m_MaxRpm, spec.motion.maxRpm);
+            EXPECT_EQ(prop->m_PropellorBlurTextures.size(), entry.motion.blurOpacities.size());
+            EXPECT_EQ(prop->m_PropellorBlurTextures.size(), 4u) << entry.name;
+            EXPECT_EQ(prop->m_MaxRpm, entry.motion.maxRpm);
             EXPECT_EQ(prop->m_PropellorModel.get(), fan->findChild("Hub"));
             EXPECT_EQ(prop->m_PropellorBlur.get(), fan->findChild("Blur"));
             // The hub's y axis is the axis the flight model spins the slot about.
             const glm::vec3 spin =
                 prop->m_PropellorModel->transform().localRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
-            EXPECT_NEAR(spin.z, 1.0f, 1e-5f) << spec.name;
+            EXPECT_NEAR(spin.z, 1.0f, 1e-5f) << entry.name;
         }
 
         const std::vector<JetParticleEffect*> flames =
             plane.getComponentsInChildren<JetParticleEffect>(true);
-        EXPECT_EQ(!flames.empty(), spec.motion.exhaust) << spec.name;
+        EXPECT_EQ(!flames.empty(), entry.motion.exhaust) << entry.name;
         for (const JetParticleEffect* flame : flames) {
-            EXPECT_EQ(flame->minColour, spec.motion.exhaustMinColour);
+            EXPECT_EQ(flame->minColour, entry.motion.exhaustMinColour);
             const auto* particles = flame->getComponent<ParticleSystem>();
             ASSERT_NE(particles, nullptr);
-            EXPECT_EQ(particles->startColor, spec.motion.exhaustColour);
+            EXPECT_EQ(particles->startColor, entry.motion.exhaustColour);
             EXPECT_TRUE(flame->gameObject().activeSelf());
         }
         exhausts += static_cast<int>(flames.size());
 
         const auto* moving = plane.getComponent<AeroplaneControlSurfaceAnimator>();
-        ASSERT_EQ(moving != nullptr, !spec.motion.surfaces.empty()) << spec.name;
+        ASSERT_EQ(moving != nullptr, !entry.motion.surfaces.empty()) << entry.name;
         if (!moving) continue;
-        EXPECT_EQ(moving->m_ControlSurfaces.size(), surfaceObjects(spec.motion)) << spec.name;
+        EXPECT_EQ(moving->m_ControlSurfaces.size(), surfaceObjects(entry.motion)) << entry.name;
         // Every surface hinges on the plane's lifting or tail surfaces, not off in the air.
         const Envelope envelope(plane);
         for (const auto& s : moving->m_ControlSurfaces) {
-            ASSERT_TRUE(s.transform) << spec.name;
+            ASSERT_TRUE(s.transform) << entry.name;
             EXPECT_NE(s.transform->getComponent<MeshRenderer>(), nullptr);
             const glm::vec3 hinge =
                 plane.transform().inverseTransformPoint(s.transform->transform().position());
             EXPECT_TRUE(envelope.holds(hinge, 0.3f))
-                << spec.name << " " << s.transform->name() << " at " << hinge.x << ", " << hinge.y
+                << entry.name << " " << s.transform->name() << " at " << hinge.x << ", " << hinge.y
                 << ", " << hinge.z;
         }
         // The two ailerons move against each other.
@@ -146,7 +146,7 @@ TEST(PlaneWiring, EveryPlaneCarriesItsSoundGearAndMovingPartsFromTheCatalogue) {
                 aileronSum += s.amount;
                 ++ailerons;
             }
-        EXPECT_EQ(aileronSum, 0.0f) << spec.name;
+        EXPECT_EQ(aileronSum, 0.0f) << entry.name;
         surfaces += ailerons;
     }
     // The catalogue has propeller planes, jets and planes with moving surfaces.

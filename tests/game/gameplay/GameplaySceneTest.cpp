@@ -66,7 +66,7 @@ TEST(GameplayScene, HoldsFifteenPlanesBuiltFromTheCatalogue) {
     ASSERT_EQ(gameManager::instance->planePlayers.size(), 15u);
     for (int i = 0; i < 15; ++i) {
         GameObject& plane = g.find("Planes/Plane" + std::to_string(i));
-        const content::PlaneSpec& spec = catalogue[static_cast<std::size_t>(i)];
+        const content::PlaneSpec& entry = catalogue[static_cast<std::size_t>(i)];
         EXPECT_EQ(gameManager::instance->planePlayers[static_cast<std::size_t>(i)].get(), &plane);
         EXPECT_FALSE(plane.activeSelf());  // until the level start keeps one
         EXPECT_EQ(plane.tag(), "Player");
@@ -81,14 +81,14 @@ TEST(GameplayScene, HoldsFifteenPlanesBuiltFromTheCatalogue) {
 
         auto* body = plane.getComponent<Rigidbody>();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->mass(), spec.mass);
-        EXPECT_EQ(body->drag(), spec.drag);
-        EXPECT_EQ(body->angularDrag(), spec.angularDrag);
+        EXPECT_EQ(body->mass(), entry.mass);
+        EXPECT_EQ(body->drag(), entry.drag);
+        EXPECT_EQ(body->angularDrag(), entry.angularDrag);
         auto* flight = plane.getComponent<AeroplaneController>();
-        EXPECT_EQ(flight->planeSpeed, spec.planeSpeed);
-        EXPECT_EQ(glm::vec3(flight->camposX, flight->camposY, flight->camposZ), spec.campos);
+        EXPECT_EQ(flight->planeSpeed, entry.planeSpeed);
+        EXPECT_EQ(glm::vec3(flight->camposX, flight->camposY, flight->camposZ), entry.campos);
         EXPECT_TRUE(flight->fans[0]);
-        EXPECT_EQ(static_cast<bool>(flight->fans[1]), spec.engines == 2);
+        EXPECT_EQ(static_cast<bool>(flight->fans[1]), entry.engines == 2);
         EXPECT_TRUE(flight->burnParticles[0] && flight->burnParticles[1]);
         EXPECT_FALSE(flight->burnParticles[0]->activeSelf());
         // The two-axis adapter flies it; the others wait, switched off.

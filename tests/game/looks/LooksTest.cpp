@@ -95,26 +95,26 @@ TEST(PlaneLooks, FifteenPlanesOfFifteenKindsEachWithThreeDistinctPaints) {
 TEST(PlaneLooks, EveryModelFillsItsCollisionShapesAndStandsOnTheGround) {
     Catalogue c;
     for (std::size_t i = 0; i < c.planes.size(); ++i) {
-        const content::PlaneSpec& spec = c.planes[i];
-        GameObject& plane = content::buildPlane(c.engine, spec, static_cast<int>(i), 0, nullptr);
+        const content::PlaneSpec& entry = c.planes[i];
+        GameObject& plane = content::buildPlane(c.engine, entry, static_cast<int>(i), 0, nullptr);
         Box drawn, shapes;
         // What the player sees: the intact model and the spinning parts, not the wreck.
         drawnBox(plane, glm::mat4(1.0f), {"Wreck", "Collector"}, drawn);
         for (const char* name : {"Fuselage", "Wing", "Tail"}) {
             const GameObject* part = plane.findChild(name);
-            ASSERT_NE(part, nullptr) << spec.name << " " << name;
+            ASSERT_NE(part, nullptr) << entry.name << " " << name;
             colliderBox(*part, local(*part), shapes, true);
         }
         const glm::vec3 d = drawn.size(), s = shapes.size();
-        EXPECT_NEAR(d.x, s.x, s.x * 0.2f) << spec.name << ": width";
+        EXPECT_NEAR(d.x, s.x, s.x * 0.2f) << entry.name << ": width";
         // A rotor's disc is as long as it is wide; its collision shape is a plank across it.
-        const float length = spec.kind == "helicopter" ? std::max(s.z, s.x) : s.z;
-        EXPECT_NEAR(d.z, length, length * 0.2f) << spec.name << ": length";
-        EXPECT_LT(drawn.hi.y, shapes.hi.y + spec.length * 0.2f) << spec.name << ": height";
+        const float length = entry.kind == "helicopter" ? std::max(s.z, s.x) : s.z;
+        EXPECT_NEAR(d.z, length, length * 0.2f) << entry.name << ": length";
+        EXPECT_LT(drawn.hi.y, shapes.hi.y + entry.length * 0.2f) << entry.name << ": height";
         // Nothing below the runway; the gear reaches it (the alien craft hovers on its light).
-        EXPECT_GT(drawn.lo.y, -0.05f) << spec.name;
-        if (spec.kind != "alien") {
-            EXPECT_LT(drawn.lo.y, 0.12f) << spec.name;
+        EXPECT_GT(drawn.lo.y, -0.05f) << entry.name;
+        if (entry.kind != "alien") {
+            EXPECT_LT(drawn.lo.y, 0.12f) << entry.name;
         }
         c.engine.destroy(plane);
     }
@@ -309,19 +309,19 @@ TEST(PlaneLooks, RetractableGearFoldsIntoTheBellyWhenRaisedAndComesBackDown) {
     Catalogue c;
     int retractable = 0;
     for (std::size_t i = 0; i < c.planes.size(); ++i) {
-        const content::PlaneSpec& spec = c.planes[i];
+        const content::PlaneSpec& entry = c.planes[i];
         GameObject* built = nullptr;
         {
             // Built as a scene builds it: woken once whole.
             const Engine::Batch batch(c.engine);
-            built = &content::buildPlane(c.engine, spec, static_cast<int>(i), 0, nullptr);
+            built = &content::buildPlane(c.engine, entry, static_cast<int>(i), 0, nullptr);
         }
         GameObject& plane = *built;
         GameObject* legs =
             plane.findChild("Model") ? plane.findChild("Model")->findChild("Legs") : nullptr;
-        const bool jet = spec.kind == "jet-trainer" || spec.kind == "regional-jet" ||
-                         spec.kind == "fighter" || spec.kind == "cargo";
-        EXPECT_EQ(legs != nullptr, jet) << spec.name;
+        const bool jet = entry.kind == "jet-trainer" || entry.kind == "regional-jet" ||
+                         entry.kind == "fighter" || entry.kind == "cargo";
+        EXPECT_EQ(legs != nullptr, jet) << entry.name;
         if (!legs) {
             c.engine.destroy(plane);
             continue;
@@ -336,15 +336,15 @@ TEST(PlaneLooks, RetractableGearFoldsIntoTheBellyWhenRaisedAndComesBackDown) {
         animator->setInteger("GearState", -1);
         for (int f = 0; f < 30; ++f) c.engine.frame(0.02);  // part-way
         const float halfway = legs->transform().localScale().y;
-        EXPECT_GT(halfway, 0.3f) << spec.name;
-        EXPECT_LT(halfway, 0.8f) << spec.name;
+        EXPECT_GT(halfway, 0.3f) << entry.name;
+        EXPECT_LT(halfway, 0.8f) << entry.name;
         for (int f = 0; f < 60; ++f) c.engine.frame(0.02);
-        EXPECT_LT(legs->transform().localScale().y, 0.05f) << spec.name;
-        EXPECT_FALSE(legs->child(0).activeSelf()) << spec.name << ": tucked away";
+        EXPECT_LT(legs->transform().localScale().y, 0.05f) << entry.name;
+        EXPECT_FALSE(legs->child(0).activeSelf()) << entry.name << ": tucked away";
         animator->setInteger("GearState", 1);
         for (int f = 0; f < 90; ++f) c.engine.frame(0.02);
-        EXPECT_FLOAT_EQ(legs->transform().localScale().y, 1.0f) << spec.name;
-        EXPECT_TRUE(legs->child(0).activeSelf()) << spec.name;
+        EXPECT_FLOAT_EQ(legs->transform().localScale().y, 1.0f) << entry.name;
+        EXPECT_TRUE(legs->child(0).activeSelf()) << entry.name;
         c.engine.destroy(plane);
     }
     EXPECT_GT(retractable, 0);
