@@ -27,7 +27,14 @@ void CutSceneCue::update() {
         if (engine::GameObject* go = object.get()) go->setActive(false);
     gameManager* level = gameManager::instance.get();
     if (!level) return;
-    for (const std::string& operation : calls) level->type().call(*level, operation, {});
+    // A routine is started by its name, as a timeline does, so that it can be stopped by name.
+    for (const std::string& operation : calls) {
+        const engine::OperationInfo* op = level->type().operation(operation, 0);
+        if (op && op->makeRoutine)
+            level->startRoutine(operation);
+        else
+            level->type().call(*level, operation, {});
+    }
 }
 
 }  // namespace game

@@ -339,6 +339,8 @@ class gameManager : public engine::Script<gameManager> {
     void startSkip();
     void SkipBtnFirebase();
     void skipEndCutScene();
+    // Called as the level fails or completes: an opening still showing goes, with its routines.
+    void endOpening();
     static void inspectCutScenes(engine::Inspector<gameManager>& t);
 
   private:

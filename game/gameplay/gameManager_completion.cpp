@@ -100,6 +100,7 @@ void gameManager::inspectCompletion(engine::Inspector<gameManager>& t) {
 // --- completion --------------------------------------------------------------------------------
 
 void gameManager::levelCompleted() {
+    endOpening();
     // The camera stops following the plane.
     if (engine::GameObject* pivot = camPos.get()) pivot->setParent(setCamParent.get());
     soundManager* sounds = soundManager::instance.get();
@@ -312,6 +313,7 @@ engine::Routine gameManager::WaitForLoadingBigBanner() {
 // --- failure -----------------------------------------------------------------------------------
 
 void gameManager::levelFailed() {
+    endOpening();
     setActive(Game_Elements.levelFailedText, true);
     if (soundManager* sounds = soundManager::instance.get())
         setActive(sounds->LowEngineSound, false);

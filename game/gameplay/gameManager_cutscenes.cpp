@@ -66,8 +66,9 @@ engine::Routine gameManager::startCutScene2() {
     co_await engine::wait::seconds(record.StartCutSceneDuration);
     setActive(record.StartCutScene, false);
     setActive(record.StartCutScene2, true);
-    startRoutine(CloseStartCutscene2());
-    startRoutine(startCutScene3());
+    // By name, so that an opening cut short by the level's end can stop them.
+    startRoutine("CloseStartCutscene2");
+    startRoutine("startCutScene3");
 }
 
 engine::Routine gameManager::startCutScene3() {
@@ -86,6 +87,26 @@ engine::Routine gameManager::CloseStartCutscene1() {
     co_await engine::wait::seconds(levelRecord().StartCutSceneDuration);
     logOpeningEvent("Complete");
     startSkip();
+}
+
+// The level ended (failed or completed) while its opening was still showing: the opening goes,
+// and its pending routines with it, so that neither a frozen shot stays over the result nor a
+// late start runs after the level has ended. The level's own routines go on.
+void gameManager::endOpening() {
+    const Level_Data& record = levelRecord();
+    bool showing = false;
+    for (const auto* shot : {&record.StartCutScene, &record.StartCutScene2, &record.StartCutScene3})
+        if (const engine::GameObject* go = shot->get(); go && go->activeInHierarchy())
+            showing = true;
+    if (!showing) return;
+    for (const char* routine : {"dummyStart", "startCutScene2", "startCutScene3",
+                                "CloseStartCutscene1", "CloseStartCutscene2"})
+        stopRoutine(routine);
+    setActive(record.StartCutScene, false);
+    setActive(record.StartCutScene2, false);
+    setActive(record.StartCutScene3, false);
+    setActive(skipBtn, false);
+    setActive(skipCutSceneBtn, false);
 }
 
 // --- closing -----------------------------------------------------------------------------------

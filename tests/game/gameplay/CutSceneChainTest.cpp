@@ -108,6 +108,30 @@ TEST(OpeningCutScenes, AOneShotOpeningEndsWithItsEventAndHandsOverOnce) {
     }
 }
 
+TEST(OpeningCutScenes, ALevelThatEndsDuringItsOpeningTakesTheOpeningAwayAndStartsNoMore) {
+    struct Case {
+        const char* how;
+        void (gameManager::*end)();
+    };
+    const Case cases[] = {{"failed", &gameManager::levelFailed},
+                          {"completed", &gameManager::levelCompleted}};
+    for (const Case& c : cases) {
+        Opening o(1, 2, 1, 2.0f);
+        o.cutScene(1);
+        o.rig.level->SkipCutScene();
+        o.rig.level->startRoutine("CloseStartCutscene1");
+        o.rig.level->startRoutine("dummyStart");
+        o.rig.seconds(0.5);
+        (o.rig.level->*c.end)();
+        EXPECT_FALSE(o.first->activeSelf()) << c.how;
+        EXPECT_FALSE(o.rig.active(o.rig.level->skipBtn)) << c.how;
+        // Neither the close nor the wait comes due: the flight is not started again.
+        o.rig.seconds(3.0);
+        EXPECT_FALSE(o.handedOver()) << c.how;
+        EXPECT_FALSE(o.rig.engine().log().contains("Start Skip")) << c.how;
+    }
+}
+
 TEST(OpeningCutScenes, TheSecondShotFollowsTheFirstAndTheFlightFollowsTheSecond) {
     Opening o(1, 2, 2, 1.0f, 2.0f);
     o.cutScene(1);
