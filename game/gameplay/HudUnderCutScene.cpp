@@ -3,6 +3,7 @@
 #include "engine/render/Components.h"
 #include "engine/ui/Widgets.h"
 #include "game/gameplay/CutSceneCamera.h"
+#include "game/gameplay/gameManager.h"
 
 namespace game {
 
@@ -12,7 +13,11 @@ void HudUnderCutScene::inspect(engine::Inspector<HudUnderCutScene>& t) {
 
 void HudUnderCutScene::lateUpdate() {
     const engine::Camera* drawn = engine::Camera::main();
-    const bool shot = drawn && drawn->getComponent<CutSceneCamera>() != nullptr;
+    // The closing shots are the level's own business: the interface shrinks away for them and
+    // its completion panel must show even where a shot stays up after them.
+    const gameManager* level = gameManager::instance.get();
+    const bool closing = level && level->showingCutScene;
+    const bool shot = !closing && drawn && drawn->getComponent<CutSceneCamera>() != nullptr;
     if (shot == covered) return;
     covered = shot;
     if (auto* canvas = getComponent<engine::Canvas>()) canvas->setEnabled(!covered);

@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Keeps the flight interface out of a cut-scene's picture: while the camera drawn is a shot's
-// camera, the canvas on this object is not drawn (and the pointer does not reach it). Its
+// Keeps the flight interface out of an opening cut-scene's picture: while the camera drawn is a
+// shot's camera and the level is not showing its closing shots, the canvas on this object is
+// not drawn (and the pointer does not reach it). Its
 // objects stay as they are, so the level's own steps and the driver still find them, and the
 // interface is back the frame the shot ends.
 class HudUnderCutScene : public engine::Script<HudUnderCutScene> {

@@ -251,3 +251,21 @@ TEST(HudUnderCutScene, TheInterfaceIsNotDrawnWhileAShotsCameraIsAndComesBackAfte
     cover.setEnabled(false);
     EXPECT_TRUE(canvas.enabled());
 }
+
+TEST(HudUnderCutScene, TheClosingShotsLeaveTheInterfaceToTheLevel) {
+    gameplaytest::LevelPlayRig rig;
+    rig.build();
+    rig.begin();
+    GameObject& hud = rig.object("Cover", true);
+    auto& canvas = hud.addComponent<Canvas>();
+    hud.addComponent<HudUnderCutScene>();
+    GameObject& shot = rig.object("Closing", true);
+    shot.addComponent<Camera>().depth = 5.0f;
+    shot.addComponent<CutSceneCamera>().path = {glm::vec3(0.0f, 10.0f, 0.0f)};
+    rig.frames(1);
+    EXPECT_FALSE(canvas.enabled());
+    // From the closing's start the level decides: the completion panel must be seen.
+    rig.level->showingCutScene = true;
+    rig.frames(1);
+    EXPECT_TRUE(canvas.enabled());
+}
