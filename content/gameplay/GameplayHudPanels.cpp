@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/Wiring.h"
 #include "content/gameplay/GameplayHudParts.h"
 #include "content/gameplay/HudStyle.h"
@@ -94,6 +96,28 @@ void buildControlChoice(engine::Engine& e, GameObject& hud, game::gameManager& l
     ui.modechangepanel = win.parent();
 }
 
+// The six figure rows of a result panel, top to bottom, into the controller's fields: the
+// level, its reward, the distance (labelled `distanceLabel`), its bonus, the top speed and the
+// total in gold.
+void resultFigures(engine::Engine& e, GameObject& win, const char* distanceLabel,
+                   const std::array<engine::Handle<engine::Text>*, 6>& into) {
+    struct Row {
+        const char* name;
+        const char* label;
+        const char* icon;
+    };
+    const Row rows[] = {
+        {"Level", "LEVEL", ""},          {"LevelScore", "LEVEL REWARD", "coin"},
+        {"Distance", distanceLabel, ""}, {"DistanceScore", "DISTANCE BONUS", "coin"},
+        {"TopSpeed", "TOP SPEED", ""},   {"TotalCoins", "TOTAL COINS", "coin"}};
+    for (std::size_t i = 0; i < into.size(); ++i)
+        *into[i] = hud::figure(e, win, rows[i].name, -130 - 64 * static_cast<int>(i), rows[i].label,
+                               rows[i].icon);
+    engine::Text& total = *into.back()->get();
+    total.fontSize = 40;
+    total.color = colors::kGold;
+}
+
 void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& level,
                      game::uiManager& ui) {
     GameObject& win = window(e, hud, "CompletePanel", "LEVEL COMPLETE", {760, 1000}, colors::kGo);
@@ -102,14 +126,9 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
     ui.CompletePannel = panel;
     level.Game_Elements.LevelComplete = panel;
 
-    level.levelText = hud::figure(e, win, "Level", -130, "LEVEL");
-    level.levelScoreText = hud::figure(e, win, "LevelScore", -194, "LEVEL REWARD", "coin");
-    level.distanceText = hud::figure(e, win, "Distance", -258, "DISTANCE (KM)");
-    level.distanceScoreText = hud::figure(e, win, "DistanceScore", -322, "DISTANCE BONUS", "coin");
-    level.speedText = hud::figure(e, win, "TopSpeed", -386, "TOP SPEED");
-    level.totalCoinsText = hud::figure(e, win, "TotalCoins", -450, "TOTAL COINS", "coin");
-    level.totalCoinsText->fontSize = 40;
-    level.totalCoinsText->color = colors::kGold;
+    resultFigures(e, win, "DISTANCE (KM)",
+                  {&level.levelText, &level.levelScoreText, &level.distanceText,
+                   &level.distanceScoreText, &level.speedText, &level.totalCoinsText});
 
     // The reward lines: the level's coins and its gems.
     GameObject& coinLine = hud::panel(e, win, "CoinReward", {0.5f, 1.0f}, {-160, -540}, {300, 80},
@@ -175,14 +194,9 @@ void buildFailure(engine::Engine& e, GameObject& hud, game::gameManager& level,
     ui.FailedPanel = panel;
     level.Game_Elements.LevelFailed = panel;
 
-    level.levelFtext = hud::figure(e, win, "Level", -130, "LEVEL");
-    level.levelScoreFtext = hud::figure(e, win, "LevelScore", -194, "LEVEL REWARD", "coin");
-    level.distanceFtext = hud::figure(e, win, "Distance", -258, "DISTANCE");
-    level.distanceScoreFtext = hud::figure(e, win, "DistanceScore", -322, "DISTANCE BONUS", "coin");
-    level.speedFtext = hud::figure(e, win, "TopSpeed", -386, "TOP SPEED");
-    level.totalCoinsFtext = hud::figure(e, win, "TotalCoins", -450, "TOTAL COINS", "coin");
-    level.totalCoinsFtext->fontSize = 40;
-    level.totalCoinsFtext->color = colors::kGold;
+    resultFigures(e, win, "DISTANCE",
+                  {&level.levelFtext, &level.levelScoreFtext, &level.distanceFtext,
+                   &level.distanceScoreFtext, &level.speedFtext, &level.totalCoinsFtext});
 
     bound(hud::button(e, win, "RetryButton", {0.5f, 0.0f}, {-170, 50}, {300, 100}, "RETRY",
                       colors::kGo, "arrow_left"),
