@@ -1,5 +1,7 @@
 #include "engine/ui/Pointer.h"
 
+#include "engine/ui/UiNavigator.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -354,6 +356,9 @@ void Pointer::down(int id, glm::vec2 screen) {
 }
 
 void Pointer::move(int id, glm::vec2 screen) {
+    if (id == 0 && screen != mouse_) {
+        if (auto* navigator = engine_->module<UiNavigator>()) navigator->pointerMoved();
+    }
     if (id == 0) mouse_ = screen;
     Press* p = nullptr;
     for (Press& q : presses_)
@@ -543,7 +548,45 @@ WidgetState Pointer::stateOf(const Selectable& widget) const {
     for (const Press& p : presses_)
         if (p.held && p.widget.get() == &widget) return WidgetState::Pressed;
     if (hovered_.get() == &widget || focused_.get() == &widget) return WidgetState::Highlighted;
+    if (auto* navigator = engine_->module<UiNavigator>();
+        navigator && navigator->highlightShown() && navigator->focused() == &widget)
+        return WidgetState::Highlighted;
     return WidgetState::Normal;
+}
+
+void Pointer::focusField(InputField& field) {
+    if (focused_.get() == &field || !field.acceptsInput()) return;
+    unfocus();
+    focused_ = Handle<InputField>(&field);
+}
+
+void Pointer::scrollIntoView(const GameObject& object) {
+    const UiLayout& l = layout();
+    const int index = l.indexOf(&object);
+    if (index < 0) return;
+    for (int i = l.elements()[static_cast<std::size_t>(index)].parent; i >= 0;
+         i = l.elements()[static_cast<std::size_t>(i)].parent) {
+        const UiElement& view = l.elements()[static_cast<std::size_t>(i)];
+        if (!view.scrollRect) continue;
+        const UiElement& e = l.elements()[static_cast<std::size_t>(index)];
+        const Rect box = bounds(e.rect, e.toCanvas);
+        const Rect port = bounds(view.rect, view.toCanvas);
+        glm::vec2 delta{0.0f};
+        // Content moved up shows what lies below the view; moved right, what lies left of it.
+        if (box.y < port.y)
+            delta.y = port.y - box.y;
+        else if (box.y + box.height > port.y + port.height)
+            delta.y = std::max(port.y - box.y, port.y + port.height - box.y - box.height);
+        if (box.x < port.x)
+            delta.x = port.x - box.x;
+        else if (box.x + box.width > port.x + port.width)
+            delta.x = std::max(port.x - box.x, port.x + port.width - box.x - box.width);
+        if (delta != glm::vec2(0.0f)) {
+            scrollBy(*view.scrollRect, delta);
+            rebuild();
+        }
+        return;
+    }
 }
 
 bool Pointer::pressing() const {

@@ -156,6 +156,12 @@ class Pointer : public EngineModule {
     void submit();
 
     InputField* focusedField() const { return focused_.get(); }
+    // Gives the typing focus to an input field, as a click on it does.
+    void focusField(InputField& field);
+    // Scrolls the scroll views around an object so that as much of it as fits is in view.
+    void scrollIntoView(const GameObject& object);
+    // Pressed while a pointer holds it, highlighted under the mouse, while it has the typing
+    // focus, or while it has the keyboard focus and the keyboard or a controller was used last.
     WidgetState stateOf(const Selectable& widget) const;
     // Whether a press of any pointer is held on something of the interface.
     bool pressing() const;
