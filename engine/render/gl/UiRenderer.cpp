@@ -304,6 +304,7 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     if (auto* navigator = engine.module<UiNavigator>(); navigator && navigator->highlightShown())
         keyFocus = navigator->focused();
     for (const UiElement& e : elements) {
+        if (e.toCanvas.degenerate()) continue;  // scaled to nothing, with its parents
         scale_ = layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
         map_ = e.toCanvas;
         clipped_ = e.clipped;
