@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/Interruption.h"
 #include "content/route/Autopilot.h"
 
 namespace app {
@@ -21,7 +22,12 @@ void addAutopilotCommand(Driver& driver) {
 int runWindowScript(Session& session, window::WindowApp& app, std::istream& script) {
     const double dt = session.options().frameDt;
     Driver driver(
-        session.engine(), dt, [&app, dt] { app.step(dt); }, std::cout);
+        session.engine(), dt,
+        [&app, dt] {
+            stopIfInterrupted();
+            app.step(dt);
+        },
+        std::cout);
     app.addWindowCommands(driver);
     addAutopilotCommand(driver);
     return driver.run(script);

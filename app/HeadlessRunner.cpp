@@ -1,33 +1,31 @@
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/AutopilotCommand.h"
 #include "app/Driver.h"
+#include "app/Interruption.h"
 #include "app/Runners.h"
 #include "content/Content.h"
 
 namespace app {
 
-namespace {
-volatile std::sig_atomic_t g_interrupted = 0;
-void onInterrupt(int) {
-    g_interrupted = 1;
-}
-}  // namespace
-
 int runHeadless(Session& session) {
     engine::Engine& e = session.engine();
     const double dt = session.options().frameDt;
     auto step = [&e, dt] { e.frame(dt); };
+    // A scripted run stops before the frame after a signal; so does the opening scene's load.
+    auto scriptedStep = [&e, dt] {
+        stopIfInterrupted();
+        e.frame(dt);
+    };
     const std::string first =
         session.options().scene.empty() ? content::kStartScene : session.options().scene;
     applyAutopilotOption(session.options());
-    session.loadAndSettle(first, step);
+    session.loadAndSettle(first, scriptedStep);
 
     if (!session.options().script.empty()) {
-        Driver driver(e, dt, step, std::cout);
+        Driver driver(e, dt, scriptedStep, std::cout);
         addAutopilotCommand(driver);
         if (session.options().script == "-") return driver.run(std::cin);
         std::ifstream script(session.options().script);
@@ -39,12 +37,10 @@ int runHeadless(Session& session) {
     }
 
     std::cout << "Propwash is running headless. Press Ctrl+C to stop." << std::endl;
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(dt));
-    while (!g_interrupted && !e.platform().quitRequested()) {
+    while (!interruption() && !e.platform().quitRequested()) {
         step();
         next += frame;
         std::this_thread::sleep_until(next);

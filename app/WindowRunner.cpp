@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/AutopilotCommand.h"
+#include "app/Interruption.h"
 #include "app/Runners.h"
 #include "app/window/WindowApp.h"
 #include "content/Content.h"
@@ -20,7 +21,10 @@ int runWindow(Session& session) {
     const double dt = options.frameDt;
     const std::string first = options.scene.empty() ? content::kStartScene : options.scene;
     applyAutopilotOption(options);
-    session.loadAndSettle(first, [&app, dt] { app.step(dt); });
+    session.loadAndSettle(first, [&app, dt] {
+        stopIfInterrupted();
+        app.step(dt);
+    });
     if (options.script.empty()) return app.runInteractive();
     if (options.script == "-") return runWindowScript(session, app, std::cin);
     std::ifstream script(options.script);

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/Interruption.h"
 #include "app/Runners.h"
 #include "app/Session.h"
 
@@ -11,11 +12,14 @@ int main(int argc, char** argv) {
         std::cout << "Propwash: no display found; running headless." << std::endl;
         options.headless = true;
     }
+    app::catchInterruptions();
+    int status = 1;
     try {
         app::Session session(options);
-        return options.headless ? app::runHeadless(session) : app::runWindow(session);
+        status = options.headless ? app::runHeadless(session) : app::runWindow(session);
     } catch (const std::exception& e) {
         std::cerr << "propwash: " << e.what() << std::endl;
-        return 1;
     }
+    if (const int signal = app::interruption()) return 128 + signal;
+    return status;
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/Interruption.h"
 #include "app/window/DeviceFacts.h"
 #include "engine/ui/Pointer.h"
 
@@ -133,6 +134,7 @@ void WindowApp::step(double dt) {
     engine::Pointer::of(e).setScreenSize(glm::vec2(drawable));
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    if (interruption()) closed_ = true;  // SIGINT or SIGTERM: as if the window were closed
     input_->flush();
 
     const auto start = Clock::now();
@@ -252,7 +254,12 @@ void WindowApp::addWindowCommands(Driver& driver) {
 int WindowApp::runScript(std::istream& script, std::ostream& out) {
     const double dt = session_.options().frameDt;
     Driver driver(
-        session_.engine(), dt, [this, dt] { step(dt); }, out);
+        session_.engine(), dt,
+        [this, dt] {
+            stopIfInterrupted();
+            step(dt);
+        },
+        out);
     addWindowCommands(driver);
     return driver.run(script);
 }

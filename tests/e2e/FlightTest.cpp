@@ -124,9 +124,10 @@ TEST_F(GameTest, FlightAMalformedLevelFileIsReportedByItsNameAndKey) {
     // A copy of the game's assets with one level and one table broken.
     const std::filesystem::path assets = dataDir.string() + "-assets";
     std::filesystem::remove_all(assets);
-    std::filesystem::copy(
-        e2e::gameBinary().parent_path().parent_path().parent_path().parent_path() / "assets",
-        assets, std::filesystem::copy_options::recursive);
+    // Wherever the build folder is: the test runner names the source's assets.
+    const char* source = std::getenv("PROPWASH_ASSETS");
+    std::filesystem::copy(source ? source : "assets", assets,
+                          std::filesystem::copy_options::recursive);
     struct Case {
         const char* file;
         std::string from, to;
