@@ -10,6 +10,7 @@
 
 #include "engine/inspect/TypeInfo.h"
 #include "engine/services/AnalyticsJournal.h"
+#include "engine/ui/UiNavigator.h"
 #include "engine/ui/Widgets.h"
 #include "game/state/my_SaveData.h"
 
@@ -349,7 +350,8 @@ void Driver::addStandardCommands() {
     });
     addCommand("print", [](Driver& d, const auto& args) {
         if (args.empty())
-            throw DriverError("usage: print key|active|text|scene|timescale|log|tree|events ...");
+            throw DriverError(
+                "usage: print key|active|text|scene|timescale|log|tree|events|focus ...");
         Engine& e = d.engine();
         std::ostream& out = d.out();
         const std::string& what = args[0];
@@ -386,6 +388,11 @@ void Driver::addStandardCommands() {
             } else {
                 for (GameObject* root : e.roots()) printTree(out, *root, 0);
             }
+        } else if (what == "focus" && args.size() == 1) {
+            // The widget the keyboard and controllers work now, on the topmost panel.
+            Selectable* focused = UiNavigator::of(e).focused();
+            out << "focus " << (focused ? focused->gameObject().path() : std::string("none"))
+                << '\n';
         } else if (what == "events" && args.size() == 1) {
             // What the analytics services were asked to send since the last `print events`.
             if (auto* journal = e.module<AnalyticsJournal>())

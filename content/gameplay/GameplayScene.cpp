@@ -183,11 +183,4 @@ std::string gameplaySceneRefusal(engine::Engine& e) {
     return problem;
 }
 
-void buildPlayLevelScene(engine::Engine& e) {
-    game::my_SaveData& save = game::my_SaveData::Instance();
-    save.ModeID(1);
-    save.CurrentLevel = 0;
-    e.loadScene("Gameplay1");
-}
-
 }  // namespace content

@@ -19,8 +19,4 @@ void buildGameplayScene(engine::Engine& e);
 // my_SaveData.CurrentLevel against the level tables), or empty when it can.
 std::string gameplaySceneRefusal(engine::Engine& e);
 
-// A start-up shortcut until the menus exist: "PlayLevel" chooses level index 0 of mode 1 and
-// loads the gameplay scene.
-void buildPlayLevelScene(engine::Engine& e);
-
 }  // namespace content

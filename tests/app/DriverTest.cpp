@@ -217,7 +217,7 @@ TEST_F(DriverCommands, ALevelStartTheGameCannotServeIsOneErrorAndTheSceneStaysUs
     std::istringstream in("setkey playMode int 7\nload Gameplay1\n");
     EXPECT_EQ(driver.run(in), 1);
     run("frames 1\nprint scene\nprint active MainMenu\n");
-    EXPECT_EQ(out.str().substr(out.str().find('\n') + 1), "scene menu 1\nactive MainMenu = true\n");
+    EXPECT_EQ(out.str().substr(out.str().find('\n') + 1), "scene menu 6\nactive MainMenu = true\n");
     save.CurrentLevel = savedLevel;
 }
 
