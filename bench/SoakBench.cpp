@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/gameplay/LevelTables.h"
 #include "content/route/Autopilot.h"
 #include "engine/core/Engine.h"
 #include "game/state/my_SaveData.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kLevelsPerMode = 4;
 
 double residentMegabytes() {
     long pages = 0, resident = 0;
@@ -43,36 +43,55 @@ void BM_Soak(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine e;
         content::install(e);
+        const content::LevelTables tables = content::readLevelTables(e.assets());
+        const int levels[2] = {static_cast<int>(tables.storyLevels.size()),
+                               static_cast<int>(tables.checkpointLevels.size())};
         for (const char* lesson : {"Level2Tutorial", "Level3Tutorial", "Feulguide"})
             e.store().setInt(lesson, 1);
         content::setAutopilot(true);
         game::my_SaveData& save = game::my_SaveData::Instance();
+        int mode = 1;
+        int level = 0;
         int played = 0;
+        double nextReport = 1.0;
         auto startNext = [&] {
-            const int mode = 1 + (played / kLevelsPerMode) % 2;
+            // Measured each time the round of every level begins again, past each full hour.
+            if (mode == 1 && level == 0 && e.clock().unscaledTime() >= nextReport * 3600.0) {
+                const double rss = residentMegabytes();
+                const double heap = heapMegabytes();
+                std::printf("soak: %5.2f h  %5d levels  resident %.2f MB  heap %.2f MB\n",
+                            e.clock().unscaledTime() / 3600.0, played, rss, heap);
+                std::fflush(stdout);
+                if (nextReport == 1.0) {
+                    state.counters["resident_1h_MB"] = rss;
+                    state.counters["heap_1h_MB"] = heap;
+                }
+                state.counters["resident_last_MB"] = rss;
+                state.counters["heap_last_MB"] = heap;
+                nextReport += 1.0;
+            }
             save.ModeID(mode);
-            save.CurrentLevel = played % kLevelsPerMode;
-            ++played;
+            save.CurrentLevel = level;
             e.loadScene("Gameplay1");
+            ++played;
+            if (++level == levels[mode - 1]) {
+                level = 0;
+                mode = 3 - mode;
+            }
         };
         startNext();
-        double nextReport = 3600.0;
-        while (e.clock().unscaledTime() < hours * 3600.0) {
+        while (nextReport <= hours) {
             e.frame(kFrame);
             // A result panel: on to the next level, as the level selection would start it.
             if (!e.sceneChangePending() &&
                 (shown(e, "HUD/CompletePanel") || shown(e, "HUD/FailedPanel")))
                 startNext();
-            if (e.clock().unscaledTime() >= nextReport) {
-                std::printf("soak: %5.1f h  %4d levels  resident %.1f MB  heap %.2f MB\n",
-                            nextReport / 3600.0, played, residentMegabytes(), heapMegabytes());
-                std::fflush(stdout);
-                nextReport += 3600.0;
-            }
         }
         content::setAutopilot(false);
+        state.counters["levels"] = played;
     }
 }
+// Ten hours of game time, about a minute of machine time.
 BENCHMARK(BM_Soak)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

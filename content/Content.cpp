@@ -14,13 +14,27 @@ namespace {
 
 // Stands in for a scene that is not built yet, so that build positions stay where the game
 // expects them.
+struct PlaceholderScene {
+    std::string name;
+    void operator()(Engine& e) const {
+        ensureServices(e);
+        GameObject& canvas = makeCanvas(e, "Canvas");
+        makeText(e, canvas, "Placeholder", {0.5f, 0.5f}, {0, 0}, {1600, 120},
+                 name + " is not built yet", 56);
+    }
+};
+
 SceneEntry placeholder(const std::string& name) {
-    return {name, [name](Engine& e) {
-                ensureServices(e);
-                GameObject& canvas = makeCanvas(e, "Canvas");
-                makeText(e, canvas, "Placeholder", {0.5f, 0.5f}, {0, 0}, {1600, 120},
-                         name + " is not built yet", 56);
-            }};
+    return {name, PlaceholderScene{name}};
+}
+
+// Where a player goes when a scene cannot start or be built: the main menu, once it is a real
+// scene; until then the current scene stays (the error shows in a notice either way).
+void returnToTheMenu(Engine& e, const std::string& failed) {
+    const int menu = e.sceneIndex("menu");
+    if (failed == "menu" || menu < 0) return;
+    if (e.buildList()[static_cast<std::size_t>(menu)].build.target<PlaceholderScene>()) return;
+    e.loadScene(menu);
 }
 
 }  // namespace
@@ -34,20 +48,21 @@ SceneEntry placeholder(const std::string& name) {
 // game::Scenes names the same positions.
 void install(Engine& e) {
     e.setBuildList({
-        placeholder("Splash"),              // 0
-        placeholder("Adsinitilizing"),      // 1
-        placeholder("GDPR Scene"),          // 2
-        placeholder("PrivacyLoading"),      // 3
-        {"Gameplay1", buildGameplayScene},  // 4
-        {"Demo", buildDemoScene},           // 5
-        placeholder("menu"),                // 6
-        placeholder("LevelSelection"),      // 7
-        placeholder("CharSelection"),       // 8
-        placeholder("MenuLoading"),         // 9
-        placeholder("Intro"),               // 10
-        placeholder("IntroVideo"),          // 11
+        placeholder("Splash"),                                    // 0
+        placeholder("Adsinitilizing"),                            // 1
+        placeholder("GDPR Scene"),                                // 2
+        placeholder("PrivacyLoading"),                            // 3
+        {"Gameplay1", buildGameplayScene, gameplaySceneRefusal},  // 4
+        {"Demo", buildDemoScene},                                 // 5
+        placeholder("menu"),                                      // 6
+        placeholder("LevelSelection"),                            // 7
+        placeholder("CharSelection"),                             // 8
+        placeholder("MenuLoading"),                               // 9
+        placeholder("Intro"),                                     // 10
+        placeholder("IntroVideo"),                                // 11
     });
     registerLevelAssets(e.assets());
+    e.setSceneFailureHandler([&e](const std::string& scene) { returnToTheMenu(e, scene); });
 }
 
 }  // namespace content

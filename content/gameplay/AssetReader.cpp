@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Errors.h"
 
@@ -54,18 +56,56 @@ float asFloat(const nlohmann::json& v) {
     return static_cast<float>(v.get<double>());
 }
 
+// A JSON number a float holds (so not infinite once read).
+bool fitsFloat(const nlohmann::json& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return std::isfinite(d) &&
+           std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool fitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!v.is_number_integer()) return false;
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+std::string beyondFloat(const nlohmann::json& v) {
+    return fmt::format("{} is beyond the range of a number", v.dump());
+}
+
+std::string beyondInt(const nlohmann::json& v) {
+    return fmt::format("{} is beyond the range of a whole number ({} to {})", v.dump(),
+                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+// Limits as they read in a message: 20000, 0.5, and no 2147483647.0.
+std::string limit(double v) {
+    return fmt::format("{}", v);
+}
+
 }  // namespace
 
 float AssetReader::number(std::string_view key) const {
     const nlohmann::json& v = member(key);
-    if (!v.is_number() || !std::isfinite(v.get<double>())) fail(key, "expected a number");
+    if (!v.is_number()) fail(key, "expected a number");
+    if (!fitsFloat(v)) fail(key, beyondFloat(v));
     return asFloat(v);
 }
 
 int AssetReader::integer(std::string_view key) const {
     const nlohmann::json& v = member(key);
     if (!v.is_number_integer()) fail(key, "expected a whole number");
+    if (!fitsInt(v)) fail(key, beyondInt(v));
     return v.get<int>();
+}
+
+void AssetReader::failRange(std::string_view key, double min, double max) const {
+    if (max >= static_cast<double>(std::numeric_limits<float>::max()) ||
+        max >= static_cast<double>(std::numeric_limits<int>::max()))
+        fail(key, fmt::format("must be at least {}", limit(min)));
+    fail(key, fmt::format("must lie between {} and {}", limit(min), limit(max)));
 }
 
 bool AssetReader::flag(std::string_view key) const {
@@ -85,7 +125,8 @@ glm::vec4 AssetReader::numbers(std::string_view key, const nlohmann::json& v, st
     if (!v.is_array() || v.size() < min || v.size() > max) fail(key, expected);
     glm::vec4 out(1.0f);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) fail(key, expected);
+        if (!v[i].is_number()) fail(key, expected);
+        if (!fitsFloat(v[i])) fail(fmt::format("{}[{}]", key, i), beyondFloat(v[i]));
         out[static_cast<int>(i)] = asFloat(v[i]);
     }
     return out;
@@ -112,8 +153,8 @@ std::vector<float> AssetReader::numberList(std::string_view key) const {
     if (!v.is_array()) fail(key, "expected an array of numbers");
     std::vector<float> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
-            fail(fmt::format("{}[{}]", key, i), "expected a number");
+        if (!v[i].is_number()) fail(fmt::format("{}[{}]", key, i), "expected a number");
+        if (!fitsFloat(v[i])) fail(fmt::format("{}[{}]", key, i), beyondFloat(v[i]));
         out.push_back(asFloat(v[i]));
     }
     return out;
@@ -126,6 +167,7 @@ std::vector<int> AssetReader::integerList(std::string_view key) const {
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number_integer())
             fail(fmt::format("{}[{}]", key, i), "expected a whole number");
+        if (!fitsInt(v[i])) fail(fmt::format("{}[{}]", key, i), beyondInt(v[i]));
         out.push_back(v[i].get<int>());
     }
     return out;
@@ -157,6 +199,27 @@ glm::vec3 AssetReader::vec3(std::string_view key, glm::vec3 fallback) const {
 
 glm::vec4 AssetReader::color(std::string_view key, glm::vec4 fallback) const {
     return find(key) ? color(key) : fallback;
+}
+
+glm::vec3 AssetReader::position(std::string_view key) const {
+    member(key);
+    return position(key, glm::vec3(0.0f));
+}
+
+glm::vec3 AssetReader::position(std::string_view key, glm::vec3 fallback) const {
+    const glm::vec3 p = vec3(key, fallback);
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(p[i]) > kWorldExtent)
+            fail(key, fmt::format("lies outside the world (at most {} m from its centre on each "
+                                  "axis)",
+                                  limit(kWorldExtent)));
+    return p;
+}
+
+glm::vec3 AssetReader::angles(std::string_view key, glm::vec3 fallback) const {
+    const glm::vec3 a = vec3(key, fallback);
+    for (int i = 0; i < 3; ++i) within(key, a[i], -360.0f, 360.0f);
+    return a;
 }
 
 AssetReader AssetReader::object(std::string_view key) const {

@@ -17,8 +17,15 @@ namespace content {
 // the key's place in the file: "asset 'StoryMode/Level0': objects[3].position: expected an
 // array of 3 numbers". Every getter marks its key as read; `finish()` then rejects the keys that
 // nobody read, so a misspelt key is an error instead of a silently ignored value.
+//
+// Every number must be finite and fit its kind (a number a float holds, a whole number of 32
+// bits); positions lie inside the world, kWorldExtent metres from its centre on each axis, and
+// lengths and sizes within kWorldSize. Fields with a narrower range check it with `within`.
 class AssetReader {
   public:
+    static constexpr float kWorldExtent = 20000.0f;
+    static constexpr float kWorldSize = 2.0f * kWorldExtent;
+
     AssetReader(std::string assetPath, const nlohmann::json& node, std::string where = {});
 
     const std::string& assetPath() const { return asset_; }
@@ -47,6 +54,19 @@ class AssetReader {
     glm::vec3 vec3(std::string_view key, glm::vec3 fallback) const;
     glm::vec4 color(std::string_view key, glm::vec4 fallback) const;
 
+    // A point in the world: three numbers, each within kWorldExtent.
+    glm::vec3 position(std::string_view key) const;
+    glm::vec3 position(std::string_view key, glm::vec3 fallback) const;
+    // Angles in degrees about x, y, z: three numbers from -360 to 360.
+    glm::vec3 angles(std::string_view key, glm::vec3 fallback) const;
+
+    // `value` (read from `key`) when it lies from `min` to `max`; the error names the range.
+    template <class T>
+    T within(std::string_view key, T value, T min, T max) const {
+        if (!(value >= min && value <= max)) failRange(key, double(min), double(max));
+        return value;
+    }
+
     // A nested object, and the objects of an array (each reader knows its place).
     AssetReader object(std::string_view key) const;
     std::optional<AssetReader> optionalObject(std::string_view key) const;
@@ -61,6 +81,7 @@ class AssetReader {
     void finish() const;
 
   private:
+    [[noreturn]] void failRange(std::string_view key, double min, double max) const;
     const nlohmann::json& member(std::string_view key) const;
     const nlohmann::json* find(std::string_view key) const;
     std::string placeOf(std::string_view key) const;

@@ -15,8 +15,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/Level2Mummy.h"
+#include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/gameManager.h"
+#include "game/state/my_SaveData.h"
 
 namespace content {
 
@@ -166,6 +168,19 @@ void buildGameplayScene(engine::Engine& e) {
     buildCutScenes(e, level);
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
+}
+
+std::string gameplaySceneRefusal(engine::Engine& e) {
+    const LevelTables tables = readLevelTables(e.assets());
+    const game::my_SaveData& save = game::my_SaveData::Instance();
+    std::string problem =
+        game::LevelChoice::problem(save.ModeID(), save.CurrentLevel, tables.storyLevels.size(),
+                                   tables.checkpointLevels.size());
+    // The level's file is read now (it is kept), so that a missing or unreadable one leaves the
+    // player where they are; its objects are checked when the level loader builds them.
+    if (problem.empty())
+        e.assets().json(game::LevelLoader::assetPath(save.ModeID(), save.CurrentLevel));
+    return problem;
 }
 
 }  // namespace content

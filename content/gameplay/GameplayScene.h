@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -13,5 +15,8 @@ namespace content {
 // level start keeps one), the heads-up display "HUD" and the sun. The services of the whole run
 // are created first.
 void buildGameplayScene(engine::Engine& e);
+// Why "Gameplay1" cannot start the level the menus chose (the stored mode and
+// my_SaveData.CurrentLevel against the level tables), or empty when it can.
+std::string gameplaySceneRefusal(engine::Engine& e);
 
 }  // namespace content

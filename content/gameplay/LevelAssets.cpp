@@ -1,5 +1,11 @@
 #include "content/gameplay/LevelAssets.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
 #include "content/gameplay/AssetReader.h"
 #include "content/gameplay/LevelObjects.h"
 #include "content/route/LevelRoute.h"
@@ -30,6 +36,44 @@ GameObject& buildTree(engine::Engine& e, std::string name, Fill&& fill) {
     return root;
 }
 
+// The route's chain: from the first checkpoint, each ring's "next" shows the marker after it.
+// Following it must not come back to a ring already passed (a ring naming itself, or a loop,
+// would leave the player with nothing to fly to), and when the finish starts hidden the chain
+// must reach it, or the level cannot be completed.
+void checkChain(const AssetReader& asset) {
+    const std::vector<AssetReader> objects = asset.objects("objects");
+    std::map<std::string, std::size_t, std::less<>> byName;
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> finish;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::string type = objects[i].text("type");
+        byName.emplace(objects[i].text("name"), i);
+        if (type == "checkpoint" && !first) first = i;
+        if (type == "finish") finish = i;
+    }
+    if (!first || !finish) return;
+    std::set<std::size_t> passed;
+    for (std::size_t at = *first;;) {
+        passed.insert(at);
+        const AssetReader& ring = objects[at];
+        if (!ring.has("next")) {
+            if (!objects[*finish].flag("active", true))
+                ring.fail(
+                    fmt::format("the chain of rings from '{}' ends here without showing the "
+                                "finish '{}'",
+                                objects[*first].text("name"), objects[*finish].text("name")));
+            return;
+        }
+        const std::string next = ring.text("next");
+        const std::size_t to = byName.at(next);  // every name was resolved when it was built
+        if (to == at) ring.fail("next", "a ring cannot show itself next");
+        if (passed.contains(to))
+            ring.fail("next", fmt::format("the chain of rings loops back to '{}'", next));
+        if (to == *finish) return;
+        at = to;
+    }
+}
+
 }  // namespace
 
 GameObject& buildLevelAsset(engine::Engine& e, std::string_view path) {
@@ -42,6 +86,7 @@ GameObject& buildLevelAsset(engine::Engine& e, std::string_view path) {
         buildLevelObjects(build, asset);
         if (route.checkpoints.empty()) asset.fail("objects", "a level has at least one checkpoint");
         if (!route.finish) asset.fail("objects", "a level has a finish");
+        checkChain(asset);
         asset.finish();
     });
 }

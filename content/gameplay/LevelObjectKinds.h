@@ -15,10 +15,12 @@
 namespace content {
 
 engine::BoxCollider& addBox(engine::GameObject& go, glm::vec3 size, glm::vec3 center, bool trigger);
-// A size with three positive edges; `fallback` when the key is absent.
+// A size with three positive edges, none longer than the world; `fallback` when the key is absent.
 glm::vec3 positiveSize(const AssetReader& r, std::string_view key, glm::vec3 fallback);
-// A number above zero; `fallback` when the key is absent.
-float positiveNumber(const AssetReader& r, std::string_view key, float fallback);
+// A number above zero and at most `most` (a length: the world's size); `fallback` when the key
+// is absent.
+float positiveNumber(const AssetReader& r, std::string_view key, float fallback,
+                     float most = AssetReader::kWorldSize);
 
 // The route markers (LevelObjectsRoute.cpp).
 void buildCheckpoint(LevelBuild& b, const AssetReader& r, engine::GameObject& go);

@@ -32,13 +32,14 @@ engine::BoxCollider& addBox(GameObject& go, glm::vec3 size, glm::vec3 center, bo
 glm::vec3 positiveSize(const AssetReader& r, std::string_view key, glm::vec3 fallback) {
     const glm::vec3 size = r.vec3(key, fallback);
     if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) r.fail(key, "sizes must be positive");
+    for (int i = 0; i < 3; ++i) r.within(key, size[i], 0.0f, AssetReader::kWorldSize);
     return size;
 }
 
-float positiveNumber(const AssetReader& r, std::string_view key, float fallback) {
+float positiveNumber(const AssetReader& r, std::string_view key, float fallback, float most) {
     const float value = r.number(key, fallback);
     if (!(value > 0.0f)) r.fail(key, "must be positive");
-    return value;
+    return r.within(key, value, 0.0f, most);
 }
 
 void LevelBuild::refer(const AssetReader& r, std::string_view key,
@@ -53,6 +54,8 @@ void LevelBuild::refer(const AssetReader& r, std::string_view key,
 }
 
 namespace {
+
+constexpr float kLargestScale = 100.0f;
 
 using KindBuilder = std::function<void(LevelBuild&, const AssetReader&, GameObject&)>;
 
@@ -75,7 +78,8 @@ engine::HeightField shapeOf(const AssetReader& r, int columns, int rows) {
     const std::string shape = r.text("shape");
     const int seed = r.integer("seed", 1);
     if (shape == "hills")
-        return engine::HeightField::hills(columns, rows, seed, r.number("roughness", 0.5f));
+        return engine::HeightField::hills(
+            columns, rows, seed, r.within("roughness", r.number("roughness", 0.5f), 0.0f, 1.0f));
     if (shape == "dunes") return engine::HeightField::dunes(columns, rows, seed);
     if (shape == "mountains") return engine::HeightField::mountains(columns, rows, seed);
     if (shape == "flat")
@@ -112,13 +116,25 @@ TerrainSampler readTerrain(const AssetReader& r) {
     if (t.columns < 2 || t.rows < 2 || t.columns > 1025 || t.rows > 1025)
         r.fail("columns", "a terrain has 2 to 1025 grid points a side");
     if (!(t.cellSize > 0.0f)) r.fail("cellSize", "must be positive");
-    const float height = r.number("height");
-    const float base = r.number("base", 0.0f);
+    if (static_cast<float>(std::max(t.columns, t.rows) - 1) * t.cellSize > AssetReader::kWorldSize)
+        r.fail("cellSize",
+               fmt::format("the terrain is wider than the world ({} m)", AssetReader::kWorldSize));
+    constexpr float kExtent = AssetReader::kWorldExtent;
+    const float height = r.within("height", r.number("height"), -kExtent, kExtent);
+    const float base = r.within("base", r.number("base", 0.0f), -kExtent, kExtent);
     const engine::HeightField shape = shapeOf(r, t.columns, t.rows);
     std::vector<FlatArea> flats;
     for (const AssetReader& f : r.optionalObjects("flatten")) {
-        flats.push_back({f.vec2("center"), f.vec2("size"), f.number("height", 0.0f),
-                         f.number("margin", 0.0f), f.flag("cut", false)});
+        const glm::vec2 center = f.vec2("center");
+        const glm::vec2 size = f.vec2("size");
+        for (int i = 0; i < 2; ++i) {
+            f.within("center", center[i], -kExtent, kExtent);
+            f.within("size", size[i], 0.0f, AssetReader::kWorldSize);
+        }
+        flats.push_back(
+            {center, size, f.within("height", f.number("height", 0.0f), -kExtent, kExtent),
+             f.within("margin", f.number("margin", 0.0f), 0.0f, AssetReader::kWorldSize),
+             f.flag("cut", false)});
         f.finish();
     }
     const glm::vec2 half(static_cast<float>(t.columns - 1) * t.cellSize * 0.5f,
@@ -184,6 +200,7 @@ void buildTerrain(LevelBuild& b, const AssetReader& r, GameObject& go) {
 void buildRunway(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec2 size = r.vec2("size");
     if (size.x <= 0.0f || size.y <= 0.0f) r.fail("size", "sizes must be positive");
+    for (int i = 0; i < 2; ++i) r.within("size", size[i], 0.0f, AssetReader::kWorldSize);
     constexpr float kThickness = 1.0f;
     addBox(go, {size.x, kThickness, size.y}, {0.0f, -kThickness * 0.5f, 0.0f}, false);
     addRunwayLook(b.engine, go, size);
@@ -204,8 +221,7 @@ void buildBuilding(LevelBuild& b, const AssetReader& r, GameObject& go) {
 // Keys: "height" (default 12), "color" (the crown), "crown" ("cone" or "ball", default "cone").
 // A trunk and a crown; only the trunk is solid.
 void buildTree(LevelBuild& b, const AssetReader& r, GameObject& go) {
-    const float height = r.number("height", 12.0f);
-    if (!(height > 0.0f)) r.fail("height", "must be positive");
+    const float height = positiveNumber(r, "height", 12.0f);
     const glm::vec4 color = r.color("color", {0.2f, 0.45f, 0.2f, 1.0f});
     const std::string crown = r.text("crown", "cone");
     if (crown != "cone" && crown != "ball") r.fail("crown", "expected \"cone\" or \"ball\"");
@@ -308,9 +324,11 @@ void buildLevelObjects(LevelBuild& build, const AssetReader& asset) {
 
         GameObject& go = build.engine.createObject(name, &build.root);
         build.named.emplace(name, &go);
-        go.transform().setLocalPosition(r.vec3("position", glm::vec3(0.0f)));
-        go.transform().setLocalEulerAngles(r.vec3("rotation", glm::vec3(0.0f)));
-        go.transform().setLocalScale(r.vec3("scale", glm::vec3(1.0f)));
+        go.transform().setLocalPosition(r.position("position", glm::vec3(0.0f)));
+        go.transform().setLocalEulerAngles(r.angles("rotation", glm::vec3(0.0f)));
+        const glm::vec3 scale = positiveSize(r, "scale", glm::vec3(1.0f));
+        for (int i = 0; i < 3; ++i) r.within("scale", scale[i], 0.0f, kLargestScale);
+        go.transform().setLocalScale(scale);
         go.setTag(r.text("tag", kind->tag));
         kind->build(build, r, go);
         if (!r.flag("active", true)) go.setActive(false);

@@ -19,6 +19,13 @@ namespace content {
 
 using engine::GameObject;
 
+namespace {
+
+constexpr float kFastestFire = 100.0f;   // volleys a second
+constexpr float kFarthestAim = 1000.0f;  // metres from the plane, on each axis
+
+}  // namespace
+
 // --- cash ------------------------------------------------------------------------------------
 // Keys: "size" (default [16, 16, 16]). A cash pickup: whatever enters it first is paid 500
 // coins; its effect child "Particles" plays and its look, child "Coins", goes half a second
@@ -41,8 +48,9 @@ void buildCash(LevelBuild& b, const AssetReader& r, GameObject& go) {
 void buildTurret(LevelBuild& b, const AssetReader& r, GameObject& go) {
     b.engine.assets().registerPrefab(std::string(kTurretBulletAsset), buildTurretBullet);
     auto& gun = go.addComponent<game::AIMachineGun>();
-    gun.fireRate = positiveNumber(r, "fireRate", 2.0f);
+    gun.fireRate = positiveNumber(r, "fireRate", 2.0f, kFastestFire);
     const glm::vec3 aim = r.vec3("aim", {10.0f, 10.0f, 10.0f});
+    for (int i = 0; i < 3; ++i) r.within("aim", aim[i], -kFarthestAim, kFarthestAim);
     gun.Xval = static_cast<int>(aim.x);
     gun.yval = static_cast<int>(aim.y);
     gun.zval = static_cast<int>(aim.z);
@@ -95,7 +103,7 @@ void buildMilitaryTrigger(LevelBuild& b, const AssetReader& r, GameObject& go) {
 // travels with it for the rest of the level.
 void buildStorm(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec3 size = positiveSize(r, "size", {300.0f, 200.0f, 60.0f});
-    const glm::vec3 cloudAt = r.vec3("cloud", {0.0f, 0.0f, 250.0f});
+    const glm::vec3 cloudAt = r.position("cloud", {0.0f, 0.0f, 250.0f});
     const glm::vec3 cloudSize = positiveSize(r, "cloudSize", {300.0f, 200.0f, 300.0f});
 
     GameObject& activator = b.engine.createObject("Activator", &go);

@@ -86,7 +86,8 @@ void buildPassengerReset(LevelBuild&, const AssetReader&, GameObject& go) {
 // Keys: "speed" (world units per frame along world z, default 0.3), "color". Traffic: a car
 // standing on its position, driving along world z for ever.
 void buildCar(LevelBuild& b, const AssetReader& r, GameObject& go) {
-    const float speed = r.number("speed", 0.3f);
+    // Faster than 100 m a frame it would leave the world within a second.
+    const float speed = r.within("speed", r.number("speed", 0.3f), -100.0f, 100.0f);
     const glm::vec4 color = r.color("color", {0.8f, 0.2f, 0.2f, 1.0f});
     addCarLook(b.engine, go, color);
     go.addComponent<game::CarsMoveMent>().speed = speed;

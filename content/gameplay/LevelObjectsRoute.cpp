@@ -99,7 +99,7 @@ void buildFinish(LevelBuild& b, const AssetReader& r, GameObject& go) {
 void buildSpawnPos(LevelBuild& b, const AssetReader& r, GameObject& go) {
     const glm::vec3 size = positiveSize(r, "size", {80.0f, 40.0f, 80.0f});
     GameObject& point = b.engine.createObject("SpawnPoint", &go);
-    point.transform().setLocalPosition(r.vec3("spawn", glm::vec3(0.0f)));
+    point.transform().setLocalPosition(r.position("spawn", glm::vec3(0.0f)));
     addBox(go, size, glm::vec3(0.0f), true);
 }
 

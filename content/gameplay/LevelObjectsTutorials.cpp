@@ -45,8 +45,8 @@ GameObject& lessonVolume(LevelBuild& b, const AssetReader& v, GameObject& parent
     if (name.empty() || name.find('/') != std::string::npos)
         v.fail("name", "a name is not empty and has no '/'");
     GameObject& volume = b.engine.createObject(name, &parent);
-    volume.transform().setLocalPosition(v.vec3("position", glm::vec3(0.0f)));
-    volume.transform().setLocalEulerAngles(v.vec3("rotation", glm::vec3(0.0f)));
+    volume.transform().setLocalPosition(v.position("position", glm::vec3(0.0f)));
+    volume.transform().setLocalEulerAngles(v.angles("rotation", glm::vec3(0.0f)));
     volume.setTag(v.text("tag", "Untagged"));
     addBox(volume, positiveSize(v, "size", glm::vec3(100.0f)), glm::vec3(0.0f), true);
     if (v.has("call")) addCall(v, volume);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "content/gameplay/AssetReader.h"
 #include "content/gameplay/Looks.h"
@@ -14,32 +15,51 @@ namespace {
 constexpr const char* kStoryTable = "StoryMode/Levels";
 constexpr const char* kCheckpointTable = "CheckPointMode/Levels";
 
+constexpr int kMostLevels = 1000;
+constexpr float kLongestCutScene = 600.0f;  // seconds
+constexpr int kMostMinutes = 999;
+
+float nonNegative(const AssetReader& r, std::string_view key, float fallback) {
+    return r.within(key, r.number(key, fallback), 0.0f, std::numeric_limits<float>::max());
+}
+
+int nonNegative(const AssetReader& r, std::string_view key, int fallback) {
+    return r.within(key, r.integer(key, fallback), 0, std::numeric_limits<int>::max());
+}
+
+float cutSceneDuration(const AssetReader& r, std::string_view key, float fallback) {
+    return r.within(key, r.number(key, fallback), 0.0f, kLongestCutScene);
+}
+
 LevelEntry readEntry(const AssetReader& r, const std::string& label) {
     LevelEntry e;
     game::Level_Data& d = e.record;
     d.Objectives = r.text("Objectives");
     const AssetReader spawn = r.object("SpawnPoint");
-    e.spawnPosition = spawn.vec3("position");
-    e.spawnRotation = spawn.vec3("rotation", glm::vec3(0.0f));
+    e.spawnPosition = spawn.position("position");
+    e.spawnRotation = spawn.angles("rotation", glm::vec3(0.0f));
     spawn.finish();
-    d.race = r.number("race", d.race);
+    d.race = nonNegative(r, "race", d.race);
     d.isTimeBased = r.flag("isTimeBased", d.isTimeBased);
-    d.Minutes = r.integer("Minutes", d.Minutes);
-    d.Seconds = r.integer("Seconds", d.Seconds);
+    d.Minutes = r.within("Minutes", r.integer("Minutes", d.Minutes), 0, kMostMinutes);
+    d.Seconds = r.within("Seconds", r.integer("Seconds", d.Seconds), 0, 59);
     d.isRewardBase = r.flag("isRewardBase", d.isRewardBase);
-    d.coinReward = r.integer("coinReward", d.coinReward);
+    d.coinReward = nonNegative(r, "coinReward", d.coinReward);
     d.rainyLevel = r.flag("rainyLevel", d.rainyLevel);
-    d.gemReward = r.integer("gemReward", d.gemReward);
+    d.gemReward = nonNegative(r, "gemReward", d.gemReward);
     if (r.has("skyBox"))
         d.skyBox =
             makeMaterial(label + " Sky", r.color("skyBox"), "gradient", {0.85f, 0.9f, 1.0f, 1.0f});
     d.burningEngine = r.flag("burningEngine", d.burningEngine);
-    d.StartCutSceneDuration = r.number("StartCutSceneDuration", d.StartCutSceneDuration);
-    d.StartCutSceneDuration2 = r.number("StartCutSceneDuration2", d.StartCutSceneDuration2);
-    d.StartCutSceneDuration3 = r.number("StartCutSceneDuration3", d.StartCutSceneDuration3);
-    d.CompleteCutSceneDuration = r.number("CompleteCutSceneDuration", d.CompleteCutSceneDuration);
+    d.StartCutSceneDuration = cutSceneDuration(r, "StartCutSceneDuration", d.StartCutSceneDuration);
+    d.StartCutSceneDuration2 =
+        cutSceneDuration(r, "StartCutSceneDuration2", d.StartCutSceneDuration2);
+    d.StartCutSceneDuration3 =
+        cutSceneDuration(r, "StartCutSceneDuration3", d.StartCutSceneDuration3);
+    d.CompleteCutSceneDuration =
+        cutSceneDuration(r, "CompleteCutSceneDuration", d.CompleteCutSceneDuration);
     d.CompleteCutSceneDuration2 =
-        r.number("CompleteCutSceneDuration2", d.CompleteCutSceneDuration2);
+        cutSceneDuration(r, "CompleteCutSceneDuration2", d.CompleteCutSceneDuration2);
     d.snowLevel = r.flag("snowLevel", d.snowLevel);
     d.desertLevel = r.flag("desertLevel", d.desertLevel);
     d.greenLevel = r.flag("greenLevel", d.greenLevel);
@@ -55,8 +75,15 @@ std::vector<LevelEntry> readEntries(const AssetReader& table, const char* mode) 
     int index = 0;
     for (const AssetReader& r : table.objects("levels"))
         out.push_back(readEntry(r, fmt::format("{} Level{}", mode, index++)));
-    if (out.empty()) table.fail("levels", "a mode has at least one level");
     return out;
+}
+
+// Every table the controller indexes by level has one entry per level.
+void checkCount(const AssetReader& table, std::string_view key, std::size_t size, int levels,
+                const char* what) {
+    if (size != static_cast<std::size_t>(levels))
+        table.fail(key, fmt::format("has {} {} for {} levels (playableLevels in StoryMode/Levels)",
+                                    size, what, levels));
 }
 
 }  // namespace
@@ -64,10 +91,16 @@ std::vector<LevelEntry> readEntries(const AssetReader& table, const char* mode) 
 LevelTables readLevelTables(engine::AssetStore& assets) {
     LevelTables t;
     const AssetReader story(kStoryTable, assets.json(kStoryTable));
-    t.playableLevels = story.integer("playableLevels");
-    if (t.playableLevels < 1) story.fail("playableLevels", "must be at least 1");
+    t.playableLevels =
+        story.within("playableLevels", story.integer("playableLevels"), 1, kMostLevels);
     t.totalFeul = story.numberList("totalFeul");
+    for (std::size_t i = 0; i < t.totalFeul.size(); ++i)
+        if (!(t.totalFeul[i] > 0.0f))
+            story.fail(fmt::format("totalFeul[{}]", i), "must be positive");
     t.targetDistance = story.integerList("targetDistance");
+    for (std::size_t i = 0; i < t.targetDistance.size(); ++i)
+        story.within(fmt::format("targetDistance[{}]", i), t.targetDistance[i], 0,
+                     std::numeric_limits<int>::max());
     t.storyLevels = readEntries(story, "StoryMode");
     story.finish();
 
@@ -75,14 +108,12 @@ LevelTables readLevelTables(engine::AssetStore& assets) {
     t.checkpointLevels = readEntries(checkpoint, "CheckPointMode");
     checkpoint.finish();
 
-    // The controller indexes these by level alone, in both modes.
-    const std::size_t levels = std::max(t.storyLevels.size(), t.checkpointLevels.size());
-    if (t.totalFeul.size() < levels)
-        story.fail("totalFeul",
-                   fmt::format("has {} entries for {} levels", t.totalFeul.size(), levels));
-    if (t.targetDistance.size() < levels)
-        story.fail("targetDistance",
-                   fmt::format("has {} entries for {} levels", t.targetDistance.size(), levels));
+    // The controller indexes these by level alone, in both modes, and each mode has that many
+    // levels: the next-level button walks up to playableLevels.
+    checkCount(story, "totalFeul", t.totalFeul.size(), t.playableLevels, "entries");
+    checkCount(story, "targetDistance", t.targetDistance.size(), t.playableLevels, "entries");
+    checkCount(story, "levels", t.storyLevels.size(), t.playableLevels, "records");
+    checkCount(checkpoint, "levels", t.checkpointLevels.size(), t.playableLevels, "records");
     return t;
 }
 

@@ -16,8 +16,8 @@ Engine* g_current = nullptr;
 }  // namespace
 
 void throwMissingReference(const std::type_info& type) {
-    throw MissingReference(
-        fmt::format("a reference of type {} is empty (never set, or destroyed)", type.name()));
+    throw MissingReference(fmt::format("a reference of type {} is empty (never set, or destroyed)",
+                                       readableTypeName(type)));
 }
 
 Engine::Engine(EngineOptions options)
@@ -285,9 +285,24 @@ EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
 }
 
 void Engine::reportHookError(const Behaviour& b, std::string_view hook, std::string_view what) {
+    if (discarding_) return;  // follow-ons of a failed build
     const GameObject* go = b.gameObject_;
-    log_.write(LogLevel::Error, fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
-                                            go ? go->path() : std::string("?"), what));
+    std::string line = fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
+                                   go ? go->path() : std::string("?"), what);
+    // While a scene wakes, its errors wait: if the scene fails they are follow-ons of that.
+    if (buildingScene_)
+        wakeErrors_.push_back(std::move(line));
+    else
+        log_.write(LogLevel::Error, std::move(line));
+}
+
+void Engine::reportHookAssetError(const Behaviour& b, std::string_view hook,
+                                  std::string_view what) {
+    if (!buildingScene_ || wakeFailure_) return reportHookError(b, hook, what);
+    // The scene being loaded lacks an asset: the whole scene failed, not this one call.
+    const GameObject* go = b.gameObject_;
+    wakeFailure_ = fmt::format("{} (in {}.{} on '{}')", what, b.type().name(), hook,
+                               go ? go->path() : std::string("?"));
 }
 
 // --- the frame ---------------------------------------------------------------------------
@@ -474,6 +489,7 @@ void Engine::loadScene(std::string_view name) {
     const int index = sceneIndex(name);
     if (index < 0) throw EngineError(fmt::format("scene '{}' is not in the build list", name));
     pendingScene_ = index;
+    sceneBuildError_.reset();  // it tells of the last scene asked for
 }
 
 void Engine::loadScene(int buildIndex) {
@@ -481,6 +497,7 @@ void Engine::loadScene(int buildIndex) {
         throw EngineError(fmt::format("scene position {} is not in the build list ({} scenes)",
                                       buildIndex, buildList_.size()));
     pendingScene_ = buildIndex;
+    sceneBuildError_.reset();
 }
 
 std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(int buildIndex) {
@@ -526,6 +543,21 @@ void Engine::processSceneChange() {
 }
 
 void Engine::switchScene(int index) {
+    const SceneEntry& entry = buildList_[static_cast<std::size_t>(index)];
+    sceneBuildError_.reset();
+    if (entry.refusal) {
+        std::string why;
+        try {
+            why = entry.refusal(*this);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        if (!why.empty()) {
+            failScene(entry, fmt::format("scene '{}' cannot be started: {}", entry.name, why));
+            return;
+        }
+    }
+
     std::vector<Handle<GameObject>> old;
     for (const auto& r : sceneRoots_) old.emplace_back(r.get());
     for (auto& h : old)
@@ -533,15 +565,50 @@ void Engine::switchScene(int index) {
     processDestroyQueue();
     activeSceneIndex_ = index;
     ++sceneLoads_;
-    const SceneEntry& entry = buildList_[static_cast<std::size_t>(index)];
-    Batch batch(*this);
-    sceneBuildError_.reset();
-    try {
-        if (entry.build) entry.build(*this);
-    } catch (const std::exception& e) {
-        sceneBuildError_ = fmt::format("scene '{}' could not be built: {}", entry.name, e.what());
-        log_.write(LogLevel::Error, *sceneBuildError_);
+
+    std::optional<std::string> failure;
+    buildingScene_ = true;
+    wakeFailure_.reset();
+    wakeErrors_.clear();
+    {
+        Batch batch(*this);
+        try {
+            if (entry.build) entry.build(*this);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        // What a failed builder made is taken away before it wakes: no hook of it runs.
+        if (failure) discardScene();
     }
+    buildingScene_ = false;
+    if (!failure && wakeFailure_) {
+        failure = std::move(wakeFailure_);
+        discardScene();
+    }
+    wakeFailure_.reset();
+    std::vector<std::string> errors = std::move(wakeErrors_);
+    wakeErrors_.clear();
+    if (!failure)
+        for (std::string& line : errors) log_.write(LogLevel::Error, std::move(line));
+    if (failure)
+        failScene(entry, fmt::format("scene '{}' could not be built: {}", entry.name, *failure));
+}
+
+void Engine::discardScene() {
+    discarding_ = true;
+    std::vector<Handle<GameObject>> built;
+    for (const auto& r : sceneRoots_) built.emplace_back(r.get());
+    for (auto& h : built)
+        if (GameObject* go = h.get()) destroyNow(*go);
+    processDestroyQueue();
+    discarding_ = false;
+}
+
+void Engine::failScene(const SceneEntry& entry, std::string message) {
+    log_.write(LogLevel::Error, message);
+    Notices::of(*this).post(message);
+    if (onSceneFailure_) onSceneFailure_(entry.name);  // it may ask for another scene
+    sceneBuildError_ = std::move(message);
 }
 
 }  // namespace engine

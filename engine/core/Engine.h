@@ -139,8 +139,17 @@ class Engine {
     std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
     SceneRef activeScene() const;
     bool sceneChangePending() const;
-    // Set when the last scene's builder failed: what went wrong.
+    // Set when the last scene asked for could not be started or built: what went wrong.
+    //
+    // A scene whose refusal says it cannot start is not entered: the current scene stays. A
+    // scene whose builder throws, or whose objects meet an AssetError while they wake (awake
+    // and onEnable of the load), is taken away again before it runs a frame, so that its hooks
+    // do not run on missing parts. Either way the error is logged once and shown in a notice,
+    // and the failure handler hears of it (the game returns to its menu from there).
     const std::optional<std::string>& sceneBuildError() const { return sceneBuildError_; }
+    void setSceneFailureHandler(std::function<void(const std::string& scene)> handler) {
+        onSceneFailure_ = std::move(handler);
+    }
     // How many scene switches have happened in this run.
     std::uint64_t sceneLoads() const { return sceneLoads_; }
     // Components that are enabled but have not had their start yet.
@@ -173,6 +182,8 @@ class Engine {
     void guarded(Behaviour& b, std::string_view hook, F&& f) {
         try {
             f();
+        } catch (const AssetError& e) {
+            reportHookAssetError(b, hook, e.what());
         } catch (const std::exception& e) {
             reportHookError(b, hook, e.what());
         } catch (...) {
@@ -180,6 +191,7 @@ class Engine {
         }
     }
     void reportHookError(const Behaviour& b, std::string_view hook, std::string_view what);
+    void reportHookAssetError(const Behaviour& b, std::string_view hook, std::string_view what);
 
     // Number of behaviours in each per-frame dispatch list (for tests and benchmarks).
     std::size_t dispatchListSize(int hookIndex) const { return lists_[hookIndex].size(); }
@@ -207,6 +219,8 @@ class Engine {
     void forgetComponent(Behaviour& b);
     void processSceneChange();
     void switchScene(int index);
+    void discardScene();
+    void failScene(const SceneEntry& entry, std::string message);
     void destroyEverything();
 
     // Current engine for the static facades.
@@ -250,6 +264,14 @@ class Engine {
     std::optional<int> pendingScene_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::optional<std::string> sceneBuildError_;
+    // While a scene is built and woken: the first asset error of its hooks, and the other hook
+    // errors, logged once the scene stands (dropped, as follow-ons, when it fails). Hook errors
+    // while a failed scene is taken away are not logged either.
+    bool buildingScene_ = false;
+    std::optional<std::string> wakeFailure_;
+    std::vector<std::string> wakeErrors_;
+    bool discarding_ = false;
+    std::function<void(const std::string& scene)> onSceneFailure_;
     std::uint64_t sceneLoads_ = 0;
     bool inFrame_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -23,5 +24,9 @@ class AssetError : public EngineError {
   public:
     using EngineError::EngineError;
 };
+
+// A type's name as a person reads it: demangled, without the game's own namespaces
+// ("GameObject", "CameraManager", "std::vector<int>").
+std::string readableTypeName(const std::type_info& type);
 
 }  // namespace engine

@@ -23,7 +23,9 @@ std::string_view levelName(LogLevel level);
 // It can be switched off for the run, as the game does at start-up.
 class Logger {
   public:
-    static constexpr std::size_t kKeptLines = 2000;
+    // The tail kept for tests and the driver (a level writes about twenty lines); the sink
+    // (propwash.log) gets every line. Small, so that a long run's memory levels off early.
+    static constexpr std::size_t kKeptLines = 500;
 
     void write(LogLevel level, std::string text);
     bool enabled() const { return enabled_; }

@@ -10,10 +10,13 @@ namespace engine {
 
 class Engine;
 
-// One scene of the build list: its name and the builder that creates its objects.
+// One scene of the build list: its name and the builder that creates its objects. `refusal`,
+// when set, is asked before the current scene is left: it says why the scene cannot be started
+// now (empty when it can), and a scene that cannot be started leaves the current one as it is.
 struct SceneEntry {
     std::string name;
     std::function<void(Engine&)> build;
+    std::function<std::string(Engine&)> refusal = nullptr;
 };
 
 struct SceneRef {

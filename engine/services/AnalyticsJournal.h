@@ -18,7 +18,10 @@ namespace engine {
 // fire-and-forget: a line that cannot be written costs one warning in the log and nothing else.
 class AnalyticsJournal : public EngineModule {
   public:
-    static constexpr std::size_t kKeptEvents = 10000;
+    // Enough for what a test or a script reads between two looks (a level sends about ten);
+    // analytics.jsonl keeps every event, so memory levels off within the first levels of a long
+    // run instead of growing for hours.
+    static constexpr std::size_t kKeptEvents = 256;
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
     // The engine's journal, added on first use.

@@ -211,6 +211,8 @@ class gameManager : public engine::Script<gameManager> {
     // and its element CurrentLevel (throws when out of range, which stops the step reading it).
     std::vector<Level_Data>& levelList();
     Level_Data& levelRecord();
+    // Why the stored mode and CurrentLevel cannot be played with these tables, or empty.
+    std::string levelStartProblem() const;
 
     // --- level start --------------------------------------------------------------------------
     void awake() override;

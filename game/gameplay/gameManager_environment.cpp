@@ -68,6 +68,7 @@ void gameManager::loadEnvironment(std::string_view path,
 }
 
 void gameManager::CameraFarControl() {
+    if (!levelStartProblem().empty()) return;  // no level started: the far clip stays
     const Level_Data& record = levelRecord();
     for (const bool open :
          {record.desertLevel, record.greenLevel, record.cityLevels, record.snowLevel})

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/GraphicQuality.h"
 #include "game/audio/soundManager.h"
+#include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/gameManager.h"
 #include "game/gameplay/manageHud.h"
@@ -40,8 +41,21 @@ void destroyIfSet(engine::Engine& e, const engine::Handle<engine::GameObject>& o
 
 void gameManager::awake() {
     instance = this;
+    // A mode or level this scene cannot serve would fail every step that indexes a level table:
+    // one error instead, and the controller stays disabled.
+    if (const std::string problem = levelStartProblem(); !problem.empty()) {
+        engine::Log::error("the level cannot start: " + problem);
+        setEnabled(false);
+        return;
+    }
     if (soundManager* sounds = soundManager::instance.get())
         if (engine::GameObject* exit = sounds->mainmenuExit.get()) exit->setActive(false);
+}
+
+std::string gameManager::levelStartProblem() const {
+    const my_SaveData& save = my_SaveData::Instance();
+    return LevelChoice::problem(save.ModeID(), save.CurrentLevel, levels.size(),
+                                Mode2Levels.size());
 }
 
 void gameManager::onEnable() {
@@ -68,7 +82,7 @@ void gameManager::start() {
 
     CheckMode();
 
-    const std::string number = std::to_string(level + 1);
+    const std::string number = LevelChoice::number(level);
     if (mode == 1 && level < playableLevels - 1 && save.Level() < playableLevels)
         levlNo->text = "Level " + number;
     if (mode == 2 && level < playableLevels - 1 && save.Mode2Level() < playableLevels)
@@ -125,7 +139,7 @@ void gameManager::myStart() {
     if (mode == 1) camChange->setActive(level != 1);
 
     if (engine::GameObject* third = record.StartCutScene3.get()) third->setActive(false);
-    leveltext->text = "Level " + std::to_string(level + 1);
+    leveltext->text = "Level " + LevelChoice::number(level);
     planeCanvas->setActive(true);
 
     modeCheck();

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/settings.h"
 #include "game/audio/soundManager.h"
+#include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/OptionalPartners.h"
 #include "game/gameplay/gameManager.h"
 #include "game/services/events_manager.h"
@@ -79,7 +80,7 @@ void uiManager::onEnable() {
 
 void uiManager::start() {
     const my_SaveData& save = my_SaveData::Instance();
-    const std::string number = std::to_string(save.CurrentLevel + 1);
+    const std::string number = LevelChoice::number(save.CurrentLevel);
     if (save.ModeID() == 1) engine::AnalyticsClient::logEvent("level_start_story_mode" + number);
     if (save.ModeID() == 2)
         engine::AnalyticsClient::logEvent("level_start_checkpoint_mode" + number);

@@ -176,6 +176,51 @@ TEST_F(DriverCommands, CountsAndDurationsThatCannotBeRepresentedAreErrorsNamingT
     EXPECT_EQ(static_cast<int>(std::chrono::year_month_day(date).year()), 2122);
 }
 
+TEST_F(DriverCommands, ALevelStartTheGameCannotServeIsOneErrorAndTheSceneStaysUsable) {
+    struct Case {
+        const char* choice;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"setkey playMode int 1\nset my_SaveData.CurrentLevel 2147483647",
+         "scene 'Gameplay1' cannot be started: level index 2147483647 is not one of the "},
+        {"setkey playMode int 2\nset my_SaveData.CurrentLevel -1",
+         "scene 'Gameplay1' cannot be started: level index -1 is not one of the "},
+        {"setkey playMode int 3\nset my_SaveData.CurrentLevel 0",
+         "scene 'Gameplay1' cannot be started: the stored mode (\"playMode\") is 3; the modes "
+         "are 1 and 2"},
+    };
+    game::my_SaveData& save = game::my_SaveData::Instance();
+    const int savedLevel = save.CurrentLevel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        engine.log().clear();
+        out.str("");
+        std::istringstream in(std::string(c.choice) + "\nload Gameplay1\n");
+        EXPECT_EQ(driver.run(in), 1);
+        EXPECT_TRUE(out.str().starts_with(std::string("error: 3: ") + c.error)) << out.str();
+        EXPECT_EQ(engine.log().lines().size(), 1u);
+        EXPECT_TRUE(Notices::of(engine).posted().back().starts_with(c.error));
+        // The demo stays, and works.
+        out.str("");
+        run("print scene\nclick Canvas/AddButton\nframes 1\nprint active Notice\n");
+        EXPECT_EQ(out.str(), "scene Demo 5\nactive Notice = true\n");
+    }
+
+    // Once the main menu is a real scene, the player is taken back to it.
+    std::vector<SceneEntry> scenes = engine.buildList();
+    scenes[static_cast<std::size_t>(engine.sceneIndex("menu"))].build = [](Engine& e) {
+        e.createObject("MainMenu");
+    };
+    engine.setBuildList(scenes);
+    out.str("");
+    std::istringstream in("setkey playMode int 7\nload Gameplay1\n");
+    EXPECT_EQ(driver.run(in), 1);
+    run("frames 1\nprint scene\nprint active MainMenu\n");
+    EXPECT_EQ(out.str().substr(out.str().find('\n') + 1), "scene menu 6\nactive MainMenu = true\n");
+    save.CurrentLevel = savedLevel;
+}
+
 TEST_F(DriverCommands, AxesAndButtonsReachTheInput) {
     run("axis Horizontal -0.5\npress Fire1\n");
     EXPECT_EQ(engine.input().axis("Horizontal"), -0.5f);

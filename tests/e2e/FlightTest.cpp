@@ -136,9 +136,9 @@ TEST_F(GameTest, FlightAMalformedLevelFileIsReportedByItsNameAndKey) {
     };
     const Case cases[] = {
         {"StoryMode/Level0.json", "\"type\": \"finish\"", "\"type\": \"finnish\"",
-         "asset 'StoryMode/Level0': objects[", 0},
+         "error: 3: scene 'Gameplay1' could not be built: asset 'StoryMode/Level0': objects[", 1},
         {"StoryMode/Levels.json", "\"playableLevels\": 4", "\"playableLevels\": \"four\"",
-         "error: 3: scene 'Gameplay1' could not be built: asset 'StoryMode/Levels': "
+         "error: 3: scene 'Gameplay1' cannot be started: asset 'StoryMode/Levels': "
          "playableLevels: expected a whole number",
          1},
     };

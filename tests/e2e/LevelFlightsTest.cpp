@@ -164,8 +164,8 @@ std::filesystem::path copyOfTheAssets(const std::filesystem::path& dataDir) {
     return to;
 }
 
-// A level whose objects are wrong, or whose file is missing, is reported with the level's path
-// and the offending key; the level does not start.
+// A level whose objects are wrong, or whose file is missing, is one error naming the level's
+// path and the offending key; the level does not start, and the scene before it stays.
 TEST_F(GameTest, LevelFlightsABrokenOrMissingLevelIsReportedByItsPath) {
     const std::filesystem::path assets = copyOfTheAssets(dataDir);
     const std::filesystem::path broken = assets / "CheckPointMode" / "Level2.json";
@@ -178,25 +178,35 @@ TEST_F(GameTest, LevelFlightsABrokenOrMissingLevelIsReportedByItsPath) {
     std::ofstream(broken) << changed;
     std::filesystem::remove(assets / "StoryMode" / "Level3.json");
 
-    const auto r = runGame(dataDir,
-                           "setkey playMode int 2\n"
-                           "set my_SaveData.CurrentLevel 2\n"
-                           "load Gameplay1\n"
-                           "print active Level\n"
-                           "setkey playMode int 1\n"
-                           "set my_SaveData.CurrentLevel 3\n"
-                           "load Gameplay1\n"
-                           "print active Level\n",
-                           "--scene Demo --assets '" + assets.string() + "'");
+    struct Case {
+        int mode, level;
+        std::string error;
+    };
+    const Case cases[] = {
+        {2, 2,
+         "error: 3: scene 'Gameplay1' could not be built: asset 'CheckPointMode/Level2': "
+         "objects[4].next: no object named 'Checkpoint9' in this asset"},
+        {1, 3,
+         "error: 3: scene 'Gameplay1' cannot be started: asset 'StoryMode/Level3': missing (no "
+         "file"},
+    };
+    for (const Case& c : cases) {
+        const auto r = runGame(dataDir,
+                               "setkey playMode int " + std::to_string(c.mode) +
+                                   "\nset my_SaveData.CurrentLevel " + std::to_string(c.level) +
+                                   "\nload Gameplay1\n",
+                               "--scene Demo --assets '" + assets.string() + "'");
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
+        // One error, not a stream of follow-ons.
+        std::size_t errors = 0;
+        for (std::size_t at = 0; (at = r.output.find("propwash: error:", at)) != std::string::npos;
+             ++at)
+            ++errors;
+        EXPECT_EQ(errors, 1u) << r.output;
+        EXPECT_EQ(r.output.find("is empty"), std::string::npos) << r.output;
+    }
     std::filesystem::remove_all(assets);
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("asset 'CheckPointMode/Level2': objects[4].next: no object named "
-                            "'Checkpoint9' in this asset"),
-              std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find("asset 'StoryMode/Level3': missing (no file"), std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find("active Level = missing"), std::string::npos) << r.output;
 }
 
 }  // namespace

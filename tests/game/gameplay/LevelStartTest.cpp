@@ -305,16 +305,38 @@ TEST(LevelStart, AnotherModeCreatesNoLevelAndStartsNothing) {
     EXPECT_EQ(Prefs::getInt("MenuTutorial"), 0);
 }
 
-TEST(LevelStart, EnablingFillsTheTanksAndAnIndexOutOfRangeStopsThatStep) {
-    LevelStartRig rig(1, 2);
-    rig.build();
-    EXPECT_EQ(rig.level->currentFuel, 30002.0f);
-    EXPECT_EQ(rig.level->currentboost, 450.0f);
+TEST(LevelStart, EnablingFillsTheTanksAndAChoiceOutOfRangeIsOneErrorAndNoStart) {
+    {
+        LevelStartRig rig(1, 2);
+        rig.build();
+        EXPECT_EQ(rig.level->currentFuel, 30002.0f);
+        EXPECT_EQ(rig.level->currentboost, 450.0f);
+    }
 
-    LevelStartRig beyond(1, 9);  // only 4 levels
-    beyond.build();
-    EXPECT_EQ(beyond.level->currentFuel, 0.0f);
-    EXPECT_TRUE(beyond.engine.log().contains("exception in gameManager.onEnable"));
+    struct Case {
+        int mode, level;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 9, "the level cannot start: level index 9 is not one of the 4 levels of mode 1"},
+        {2, 2147483647,
+         "the level cannot start: level index 2147483647 is not one of the 4 levels of mode 2"},
+        {1, -1, "the level cannot start: level index -1 is not one of the 4 levels of mode 1"},
+        {3, 0,
+         "the level cannot start: the stored mode (\"playMode\") is 3; the modes are 1 and 2"},
+    };
+    for (const Case& c : cases) {
+        LevelStartRig beyond(c.mode, c.level);  // 4 levels in each mode
+        beyond.build();
+        for (int i = 0; i < 30; ++i) beyond.engine.frame(0.02);
+        EXPECT_EQ(beyond.level->currentFuel, 0.0f);
+        EXPECT_FALSE(beyond.level->enabled());
+        int errors = 0;
+        for (const auto& line : beyond.engine.log().lines())
+            errors += line.level == LogLevel::Error;
+        EXPECT_EQ(errors, 1) << c.error;
+        EXPECT_TRUE(beyond.engine.log().contains(c.error)) << c.error;
+    }
 }
 
 TEST(LevelStart, StartsTheMusicOfTheFirstFlagInItsOrder) {
