@@ -20,6 +20,15 @@ const glm::vec4 kGlowBlue{0.22f, 0.45f, 0.85f, 0.35f};
 
 GameObject& backdrop(engine::Engine& e, GameObject& parent, const std::string& name) {
     GameObject& screen = hud::screen(e, parent, name, kNight);
+    dress(e, screen);
+    return screen;
+}
+
+void dress(engine::Engine& e, GameObject& screen) {
+    auto* image = screen.getComponent<engine::Image>();
+    if (!image) image = &screen.addComponent<engine::Image>();
+    image->color = kNight;
+    image->raycastTarget = true;
     hud::image(e, screen, "Glow", kCentre, {0, 120}, {1900, 1000}, "glow", kGlowBlue)
         .raycastTarget = false;
     hud::image(e, screen, "Horizon", kCentre, {0, -40}, {1920, 4}, "bar",
@@ -28,7 +37,6 @@ GameObject& backdrop(engine::Engine& e, GameObject& parent, const std::string& n
     hud::image(e, screen, "Ground", {0.5f, 0.0f}, {0, 0}, {1920, 500}, "",
                {0.02f, 0.035f, 0.06f, 0.85f})
         .raycastTarget = false;
-    return screen;
 }
 
 void title(engine::Engine& e, GameObject& parent, float y, float size) {

@@ -17,6 +17,9 @@ namespace content::loading {
 // pressed. Its children go on the returned object.
 engine::GameObject& backdrop(engine::Engine& e, engine::GameObject& parent,
                              const std::string& name);
+// The same backdrop on an object that is already full-screen (a scene's canvas), so that a
+// scene's own objects sit right under its canvas ("Menu/PlayButton").
+void dress(engine::Engine& e, engine::GameObject& screen);
 
 // The game's name in large amber letters ("Title") with a line under it ("Tagline").
 void title(engine::Engine& e, engine::GameObject& parent, float y, float size = 1.0f);

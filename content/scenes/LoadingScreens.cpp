@@ -37,6 +37,10 @@ GameObject& loadingPanel(engine::Engine& e, GameObject& parent, const std::strin
 
 }  // namespace
 
+GameObject& loadingCanvas(engine::Engine& e, const std::string& name) {
+    return makeCanvas(e, name, kLoadingCanvasOrder);
+}
+
 game::LoadingNew& buildLoadingNew(engine::Engine& e, GameObject& canvas) {
     GameObject& root = holder(e, canvas, "LoadingNew");
     auto& loadingNew = root.addComponent<game::LoadingNew>();
@@ -54,7 +58,10 @@ game::LoadingNew& buildLoadingNew(engine::Engine& e, GameObject& canvas) {
 
 game::ScreenLoading& buildScreenLoading(engine::Engine& e, GameObject& canvas,
                                         const std::string& name) {
-    GameObject& root = holder(e, canvas, name);
+    return buildScreenLoadingOn(e, holder(e, canvas, name));
+}
+
+game::ScreenLoading& buildScreenLoadingOn(engine::Engine& e, GameObject& root) {
     auto& screen = root.addComponent<game::ScreenLoading>();
     engine::Slider* bar = nullptr;
     engine::Text* text = nullptr;

@@ -15,6 +15,11 @@ namespace content {
 // Every panel shown takes the pointer and the keyboard, so nothing under it can be pressed
 // while it loads.
 
+// A canvas of its own for a loading screen, drawn above every other interface of a scene
+// (the heads-up display, the cut-scene controls).
+inline constexpr int kLoadingCanvasOrder = 50;
+engine::GameObject& loadingCanvas(engine::Engine& e, const std::string& name);
+
 // The timed loading screen: an object "LoadingNew" (always active; its component publishes
 // itself in `game::LoadingNew::Instance`, which the level selection's Play uses as
 // `LoadingNew.LoadLevel("Gameplay1")`) holding the hidden panel "LoadingNew/LoadingPanel" with
@@ -27,6 +32,8 @@ game::LoadingNew& buildLoadingNew(engine::Engine& e, engine::GameObject& canvas)
 // shows it and loads that position.
 game::ScreenLoading& buildScreenLoading(engine::Engine& e, engine::GameObject& canvas,
                                         const std::string& name = "ScreenLoading");
+// The same on an object of the caller's (its component and "LoadingP" go on `holder`).
+game::ScreenLoading& buildScreenLoadingOn(engine::Engine& e, engine::GameObject& holder);
 
 // The held-activation screen: an object `name`, hidden, carrying `game::LoadScene`, with the
 // bar "LoadingSlider" and the line "LoadingText". Showing it starts the load of the scene named

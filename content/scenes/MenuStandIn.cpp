@@ -1,0 +1,68 @@
+#include "content/scenes/MenuStandIn.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/Wiring.h"
+#include "content/gameplay/HudStyle.h"
+#include "content/gameplay/LevelTables.h"
+#include "content/scenes/LoadingLook.h"
+#include "content/scenes/LoadingScreens.h"
+#include "content/services/Services.h"
+#include "game/state/my_SaveData.h"
+
+namespace content {
+
+using engine::GameObject;
+namespace colors = hud::colors;
+
+void MenuStandIn::inspect(engine::Inspector<MenuStandIn>& t) {
+    t.field("playableLevels", &MenuStandIn::playableLevels)
+        .field("loading", &MenuStandIn::loading)
+        .field("next", &MenuStandIn::next)
+        .property("nextLevel", &MenuStandIn::nextLevel)
+        .op("PlayNextLevel", &MenuStandIn::PlayNextLevel);
+}
+
+int MenuStandIn::nextLevel() const {
+    const game::my_SaveData& save = game::my_SaveData::Instance();
+    const int open = save.ModeID() == 2 ? save.Mode2Level() : save.Level();
+    return std::clamp(open - 1, 0, std::max(0, playableLevels - 1));
+}
+
+void MenuStandIn::start() {
+    if (engine::Text* text = next.get()) {
+        const bool rescue = game::my_SaveData::Instance().ModeID() == 2;
+        text->text = std::string(rescue ? "RESCUE MODE" : "STORY MODE") + "  -  LEVEL " +
+                     std::to_string(nextLevel() + 1);
+    }
+}
+
+void MenuStandIn::PlayNextLevel() {
+    game::my_SaveData& save = game::my_SaveData::Instance();
+    if (save.ModeID() != 2) save.ModeID(1);
+    save.CurrentLevel = nextLevel();
+    if (game::LoadingNew* screen = loading.get()) screen->LoadLevel("Gameplay1");
+}
+
+void buildMenuStandIn(engine::Engine& e) {
+    ensureServices(e);
+    GameObject& menu = makeCanvas(e, "Menu");
+    loading::dress(e, menu);
+    loading::title(e, menu, 250);
+    engine::Text& next = loading::status(e, menu, "NextLevel", {0, 20}, "", 44);
+    next.color = colors::kText;
+    engine::Button& play = hud::button(e, menu, "PlayButton", {0.5f, 0.5f}, {0, -120}, {520, 130},
+                                       "PLAY", colors::kGo, "play");
+    loading::status(e, menu, "Note", {0, -420},
+                    "THE MAIN MENU, THE LEVEL SELECTION AND THE HANGAR ARE ON THEIR WAY", 26);
+    makeNavigable(menu);
+
+    auto& standIn = menu.addComponent<MenuStandIn>();
+    standIn.playableLevels = readLevelTables(e.assets()).playableLevels;
+    standIn.next = next;
+    standIn.loading = buildLoadingNew(e, loadingCanvas(e, "Loading"));
+    bindClick(play, standIn, "PlayNextLevel");
+}
+
+}  // namespace content
