@@ -7,6 +7,7 @@
 #include "engine/inspect/TypeInfo.h"
 #include "engine/routines/DelayedCalls.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/services/CrashReportsClient.h"
 #include "engine/ui/Notices.h"
 
 namespace engine {
@@ -286,8 +287,10 @@ EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
 
 void Engine::reportHookError(const Behaviour& b, std::string_view hook, std::string_view what) {
     const GameObject* go = b.gameObject_;
-    log_.write(LogLevel::Error, fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
-                                            go ? go->path() : std::string("?"), what));
+    const std::string line = fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
+                                         go ? go->path() : std::string("?"), what);
+    log_.write(LogLevel::Error, line);
+    if (auto* crashes = module<CrashReportsClient>()) crashes->record(line);
 }
 
 // --- the frame ---------------------------------------------------------------------------
