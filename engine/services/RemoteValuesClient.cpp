@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/services/ServicesApp.h"
 
 namespace engine {
 
@@ -113,6 +114,13 @@ TaskResult RemoteValuesClient::answerFetch(double cacheExpirationSeconds) {
         info_.lastFetchStatus = LastFetchStatus::Success;
         info_.lastFetchFailureReason = FetchFailureReason::None;
         return {};
+    }
+    // Without the services' application (its dependencies never found available) the client
+    // cannot reach the service.
+    if (auto* app = engine_.module<ServicesApp>(); !app || !app->defaultInstance()) {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        return {TaskOutcome::Faulted, "the services are not set up"};
     }
     if (engine_.device().reachability == NetworkReachability::NotReachable) {
         info_.lastFetchStatus = LastFetchStatus::Failure;

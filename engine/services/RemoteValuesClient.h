@@ -25,10 +25,10 @@ namespace engine {
 // form in the data folder replaces its values. A fetch reaches the service only while the device
 // has a network (DeviceInfo::reachability); offline it fails as the real client's does (the task
 // faults, the last fetch status is a failure for an error). A fetch with a cache expiration of
-// zero always asks the service; the service answers at most `fetchesPerWindow` fetches in any
-// `throttleWindowSeconds` of the device's wall clock, and a fetch over that is throttled until
-// the oldest of them leaves the window. Tests and the driver can set other outcomes, push
-// updates, and read what the client was asked.
+// zero always asks the service (once the services' application is there: see ServicesApp); the
+// service answers at most `fetchesPerWindow` fetches in any `throttleWindowSeconds` of the device's
+// wall clock, and a fetch over that is throttled until the oldest of them leaves the window. Tests
+// and the driver can set other outcomes, push updates, and read what the client was asked.
 class RemoteValuesClient : public EngineModule {
   public:
     static constexpr double kFetchSeconds = 0.4;

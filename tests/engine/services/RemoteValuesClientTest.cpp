@@ -36,6 +36,8 @@ class RemoteValues : public ::testing::Test {
         options.dataDir = dir / "data";
         options.assetRoot = dir / "assets";
         engine.emplace(std::move(options));
+        ServicesApp::of(*engine).checkAndFixDependencies(nullptr);
+        run(0.1);
     }
     void TearDown() override {
         engine.reset();
@@ -149,6 +151,7 @@ TEST_F(RemoteValues, AFileInTheDataFolderReplacesTheServicesValuesAndABrokenOneI
         o.assetRoot = dir / "assets";
         return o;
     }());
+    ServicesApp::of(broken).checkAndFixDependencies(nullptr);
     std::ofstream(dir / "data" / "remote_config.json") << R"({"values": {"Exit_Panel": "yes"}})";
     std::optional<TaskResult> result;
     RemoteValuesClient::of(broken).fetch(0.0, [&](TaskResult r) { result = r; });
@@ -160,6 +163,18 @@ TEST_F(RemoteValues, AFileInTheDataFolderReplacesTheServicesValuesAndABrokenOneI
         named |= line.text.find("remote_config.json: values.Exit_Panel: expected true or false") !=
                  std::string::npos;
     EXPECT_TRUE(named);
+}
+
+TEST(RemoteValuesWithoutTheServices, AFetchFaultsWhileTheDependenciesAreUnavailable) {
+    Engine e;
+    ServicesApp::of(e).nextStatus = DependencyStatus::UnavailableDisabled;
+    ServicesApp::of(e).checkAndFixDependencies(nullptr);
+    std::optional<TaskResult> result;
+    RemoteValuesClient::of(e).fetch(0.0, [&](TaskResult r) { result = r; });
+    for (int i = 0; i < 40; ++i) e.frame(kFrame);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, TaskOutcome::Faulted);
+    EXPECT_EQ(RemoteValuesClient::of(e).info().lastFetchStatus, LastFetchStatus::Failure);
 }
 
 TEST(ServicesApp, TheDependencyCheckAnswersLaterWithTheStatusSet) {
