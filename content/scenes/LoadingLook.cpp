@@ -79,4 +79,40 @@ engine::Text& status(engine::Engine& e, GameObject& parent, const std::string& n
                       colors::kMuted);
 }
 
+GameObject& notice(engine::Engine& e, GameObject& parent, const std::string& name,
+                   const std::string& title, const std::string& body, glm::vec2 size,
+                   float footer) {
+    GameObject& dim = hud::screen(e, parent, name);
+    // Its top stays under the title and tagline of the screen behind it.
+    GameObject& win =
+        hud::panel(e, dim, "Window", {0.5f, 0.5f}, {0, 100 - size.y / 2}, size, colors::kGlass);
+    hud::image(e, win, "TitleBar", {0.5f, 1.0f}, {0, -14}, {size.x - 28, 96}, "bar",
+               colors::kNeutral)
+        .raycastTarget = false;
+    hud::label(e, win, "Title", {0.5f, 1.0f}, {0, -20}, {size.x - 60, 84}, title, 52, true);
+    constexpr float kUnderTitle = 130.0f;
+    engine::Text& text =
+        hud::label(e, win, "Body", {0.5f, 1.0f}, {0, -kUnderTitle},
+                   {size.x - 100, size.y - kUnderTitle - footer}, body, 32, false, colors::kText);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    return win;
+}
+
+GameObject& planeGlyph(engine::Engine& e, GameObject& parent, const std::string& name,
+                       glm::vec2 anchor, glm::vec2 position) {
+    GameObject& go = e.createObject(name, &parent);
+    auto& rt = go.addComponent<engine::RectTransform>();
+    rt.anchorAt(anchor);
+    rt.anchoredPosition = position;
+    rt.sizeDelta = {160, 130};
+    const glm::vec4 ink = colors::kText;
+    hud::image(e, go, "Body", kCentre, {0, 0}, {150, 24}, "bar", ink).raycastTarget = false;
+    hud::image(e, go, "Wing", kCentre, {14, 0}, {34, 130}, "bar", ink).raycastTarget = false;
+    hud::image(e, go, "Tail", kCentre, {-62, 0}, {18, 56}, "bar", ink).raycastTarget = false;
+    hud::image(e, go, "Trail", kCentre, {-150, 0}, {150, 8}, "bar",
+               {colors::kAmber.r, colors::kAmber.g, colors::kAmber.b, 0.6f})
+        .raycastTarget = false;
+    return go;
+}
+
 }  // namespace content::loading

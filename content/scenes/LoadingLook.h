@@ -37,4 +37,16 @@ engine::Slider& bar(engine::Engine& e, engine::GameObject& parent, const std::st
 engine::Text& status(engine::Engine& e, engine::GameObject& parent, const std::string& name,
                      glm::vec2 position, const std::string& text, int fontSize = 34);
 
+// A modal notice: a dimmed screen `name` holding a glass window "Window" (below the title of a
+// loading screen) with a title bar, `title` and the lines of `body` ("Body") above the last
+// `footer` pixels of the window, which are left for its buttons. Returns the window, where its
+// buttons go; the screen is its parent.
+engine::GameObject& notice(engine::Engine& e, engine::GameObject& parent, const std::string& name,
+                           const std::string& title, const std::string& body, glm::vec2 size,
+                           float footer = 170.0f);
+
+// A small plane seen from above, nose to the right ("name"), drawn in the text colour.
+engine::GameObject& planeGlyph(engine::Engine& e, engine::GameObject& parent,
+                               const std::string& name, glm::vec2 anchor, glm::vec2 position);
+
 }  // namespace content::loading

@@ -24,7 +24,7 @@ GameObject& holder(engine::Engine& e, GameObject& parent, const std::string& nam
 GameObject& loadingPanel(engine::Engine& e, GameObject& parent, const std::string& name,
                          engine::Slider*& barOut, engine::Text*& textOut, const std::string& line) {
     GameObject& panel = loading::backdrop(e, parent, name);
-    loading::title(e, panel, 230);
+    loading::title(e, panel, 320);
     loading::spinner(e, panel, "Spinner", {0, -40}, 150, kSpinnerSpeed);
     engine::Slider& bar = loading::bar(e, panel, "LoadingSlider", {0, -200}, kBarWidth);
     bar.gameObject().addComponent<game::Loadingsceneslider>();
@@ -49,7 +49,7 @@ game::LoadingNew& buildLoadingNew(engine::Engine& e, GameObject& canvas) {
     GameObject& panel = loadingPanel(e, root, "LoadingPanel", bar, text, "0%");
     bar->gameObject().setName("LoadingBar");
     loading::status(e, panel, "Tip", {0, -420},
-                    "TIP: BOOST RINGS REFILL YOUR BOOST. FUEL RUNS LOW ON LONG ROUTES.", 28);
+                    "TIP: KEEP AN EYE ON THE FUEL GAUGE AND FLY THROUGH EVERY RING.", 28);
     loadingNew.loadingPanel = panel;
     loadingNew.loadingBar = *bar;
     loadingNew.loadingText = *text;

@@ -6,6 +6,7 @@
 #include "content/Wiring.h"
 #include "content/gameplay/HudStyle.h"
 #include "content/gameplay/LevelTables.h"
+#include "content/scenes/IntroScenes.h"
 #include "content/scenes/LoadingLook.h"
 #include "content/scenes/LoadingScreens.h"
 #include "content/services/Services.h"
@@ -47,15 +48,20 @@ void MenuStandIn::PlayNextLevel() {
 
 void buildMenuStandIn(engine::Engine& e) {
     ensureServices(e);
+    buildMenuBackdrop(e);
     GameObject& menu = makeCanvas(e, "Menu");
-    loading::dress(e, menu);
-    loading::title(e, menu, 250);
-    engine::Text& next = loading::status(e, menu, "NextLevel", {0, 20}, "", 44);
+    hud::image(e, menu, "Shade", {0.5f, 0.5f}, {0, 180}, {1800, 700}, "glow",
+               {0.0f, 0.0f, 0.0f, 0.6f})
+        .raycastTarget = false;
+    hud::panel(e, menu, "Glass", {0.5f, 0.5f}, {0, -50}, {760, 330}, colors::kGlass);
+    loading::title(e, menu, 320);
+    engine::Text& next = loading::status(e, menu, "NextLevel", {0, 40}, "", 44);
     next.color = colors::kText;
-    engine::Button& play = hud::button(e, menu, "PlayButton", {0.5f, 0.5f}, {0, -120}, {520, 130},
+    engine::Button& play = hud::button(e, menu, "PlayButton", {0.5f, 0.5f}, {0, -110}, {520, 130},
                                        "PLAY", colors::kGo, "play");
-    loading::status(e, menu, "Note", {0, -420},
-                    "THE MAIN MENU, THE LEVEL SELECTION AND THE HANGAR ARE ON THEIR WAY", 26);
+    loading::status(e, menu, "Note", {0, -440},
+                    "THE MAIN MENU, THE LEVEL SELECTION AND THE HANGAR ARE ON THEIR WAY", 26)
+        .color = colors::kText;
     makeNavigable(menu);
 
     auto& standIn = menu.addComponent<MenuStandIn>();

@@ -33,8 +33,15 @@ void MenuCutscene::start() {
 }
 
 void MenuCutscene::paint(const std::vector<engine::TextureRef>& textures) {
-    for (std::size_t i = 0; i < airportMaterial.size() && i < textures.size(); ++i)
-        if (airportMaterial[i]) airportMaterial[i]->setMainTexture(textures[i]);
+    // As the level start paints the airport: the texture is the material's main texture and
+    // its detail and emission maps.
+    for (std::size_t i = 0; i < airportMaterial.size() && i < textures.size(); ++i) {
+        engine::Material* material = airportMaterial[i].get();
+        if (!material) continue;
+        material->setMainTexture(textures[i]);
+        material->setTexture("_DetailAlbedoMap", textures[i]);
+        material->setTexture("_EmissionMap", textures[i]);
+    }
 }
 
 engine::Routine MenuCutscene::Cutscene() {
