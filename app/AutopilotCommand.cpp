@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/ServiceCommands.h"
 #include "content/route/Autopilot.h"
 
 namespace app {
@@ -24,6 +25,7 @@ int runWindowScript(Session& session, window::WindowApp& app, std::istream& scri
         session.engine(), dt, [&app, dt] { app.step(dt); }, std::cout);
     app.addWindowCommands(driver);
     addAutopilotCommand(driver);
+    addServiceCommands(driver);
     return driver.run(script);
 }
 

@@ -9,7 +9,9 @@
 #include "content/scenes/IntroScenes.h"
 #include "content/scenes/LoadingLook.h"
 #include "content/scenes/LoadingScreens.h"
+#include "content/scenes/RemoteConfigObject.h"
 #include "content/services/Services.h"
+#include "game/services/RemoteConfig.h"
 #include "game/state/my_SaveData.h"
 
 namespace content {
@@ -32,6 +34,8 @@ int MenuStandIn::nextLevel() const {
 }
 
 void MenuStandIn::start() {
+    // As the main menu does when it starts.
+    if (game::RemoteConfig* remote = game::RemoteConfig::instance.get()) remote->FetchDataAsync();
     if (engine::Text* text = next.get()) {
         const bool rescue = game::my_SaveData::Instance().ModeID() == 2;
         text->text = std::string(rescue ? "RESCUE MODE" : "STORY MODE") + "  -  LEVEL " +
@@ -49,6 +53,7 @@ void MenuStandIn::PlayNextLevel() {
 void buildMenuStandIn(engine::Engine& e) {
     ensureServices(e);
     buildMenuBackdrop(e);
+    buildRemoteConfigObject(e);
     GameObject& menu = makeCanvas(e, "Menu");
     hud::image(e, menu, "Shade", {0.5f, 0.5f}, {0, 180}, {1800, 700}, "glow",
                {0.0f, 0.0f, 0.0f, 0.6f})

@@ -9,7 +9,8 @@ namespace content {
 
 // The menu scene's stand-in until the main menu is built: its Play button starts the next open
 // level of the stored mode ("playMode"; the highest open level of that mode, "Level" or
-// "Mode2Level", within the playable levels) behind the timed loading screen.
+// "Mode2Level", within the playable levels) behind the timed loading screen. When it starts it
+// asks the remote values for a fetch, as the main menu does.
 class MenuStandIn : public engine::Script<MenuStandIn> {
   public:
     static constexpr std::string_view typeName = "MenuStandIn";
