@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Interruption.h"
+#include "app/ServiceCommands.h"
 #include "content/route/Autopilot.h"
 
 namespace app {
@@ -30,6 +31,7 @@ int runWindowScript(Session& session, window::WindowApp& app, std::istream& scri
         std::cout);
     app.addWindowCommands(driver);
     addAutopilotCommand(driver);
+    addServiceCommands(driver);
     return driver.run(script);
 }
 

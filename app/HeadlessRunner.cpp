@@ -6,6 +6,7 @@
 #include "app/Driver.h"
 #include "app/Interruption.h"
 #include "app/Runners.h"
+#include "app/ServiceCommands.h"
 #include "content/Content.h"
 
 namespace app {
@@ -27,6 +28,7 @@ int runHeadless(Session& session) {
     if (!session.options().script.empty()) {
         Driver driver(e, dt, scriptedStep, std::cout);
         addAutopilotCommand(driver);
+        addServiceCommands(driver);
         if (session.options().script == "-") return driver.run(std::cin);
         std::ifstream script(session.options().script);
         if (!script) {

@@ -4,6 +4,9 @@
 #include "content/demo/DemoScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/LevelAssets.h"
+#include "content/scenes/IntroScenes.h"
+#include "content/scenes/MenuStandIn.h"
+#include "content/scenes/StartUpScenes.h"
 #include "content/services/Services.h"
 
 namespace content {
@@ -48,18 +51,18 @@ void returnToTheMenu(Engine& e, const std::string& failed) {
 // game::Scenes names the same positions.
 void install(Engine& e) {
     e.setBuildList({
-        placeholder("Splash"),                                    // 0
-        placeholder("Adsinitilizing"),                            // 1
-        placeholder("GDPR Scene"),                                // 2
-        placeholder("PrivacyLoading"),                            // 3
+        {"Splash", buildSplashScene},                             // 0
+        {"Adsinitilizing", buildAdsInitScene},                    // 1
+        {"GDPR Scene", buildConsentScene},                        // 2
+        {"PrivacyLoading", buildPrivacyLoadingScene},             // 3
         {"Gameplay1", buildGameplayScene, gameplaySceneRefusal},  // 4
         {"Demo", buildDemoScene},                                 // 5
-        placeholder("menu"),                                      // 6
+        {"menu", buildMenuStandIn},                               // 6
         placeholder("LevelSelection"),                            // 7
         placeholder("CharSelection"),                             // 8
-        placeholder("MenuLoading"),                               // 9
-        placeholder("Intro"),                                     // 10
-        placeholder("IntroVideo"),                                // 11
+        {"MenuLoading", buildMenuLoadingScene},                   // 9
+        {"Intro", buildIntroScene},                               // 10
+        {"IntroVideo", buildIntroVideoScene},                     // 11
     });
     registerLevelAssets(e.assets());
     e.setSceneFailureHandler([&e](const std::string& scene) { returnToTheMenu(e, scene); });

@@ -9,15 +9,26 @@ namespace content {
 using namespace engine;
 
 void bindClick(Button& button, Behaviour& target, const std::string& operation) {
-    const OperationInfo* op = target.type().operation(operation, 0);
+    bindClick(button, target, operation, {});
+}
+
+void bindClick(Button& button, Behaviour& target, const std::string& operation,
+               std::vector<Value> arguments) {
+    const OperationInfo* op = target.type().operation(operation, arguments.size());
     if (!op)
-        throw EngineError(
-            fmt::format("button '{}' is bound to {}.{}, which has no such operation "
-                        "without arguments",
-                        button.gameObject().path(), target.type().name(), operation));
+        throw EngineError(fmt::format(
+            "button '{}' is bound to {}.{}, which has no such operation {}",
+            button.gameObject().path(), target.type().name(), operation,
+            arguments.empty() ? std::string("without arguments")
+                              : fmt::format("taking {} argument(s)", arguments.size())));
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (kindOf(arguments[i]) != op->parameters[i])
+            throw EngineError(
+                fmt::format("button '{}' passes {}.{} an argument {} of the wrong kind",
+                            button.gameObject().path(), target.type().name(), operation, i + 1));
     Handle<Behaviour> handle(target);
-    button.onClick.addListener([handle, op] {
-        if (Behaviour* b = handle.get()) op->call(*b, {});
+    button.onClick.addListener([handle, op, arguments = std::move(arguments)] {
+        if (Behaviour* b = handle.get()) op->call(*b, arguments);
     });
 }
 

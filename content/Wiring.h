@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/inspect/Value.h"
 #include "engine/ui/NavigationScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -12,6 +14,11 @@ namespace content {
 // Binds a button's click to an operation of a component, by name, as a scene editor would.
 // The operation must exist and take no arguments: a wrong name fails the build of the scene.
 void bindClick(engine::Button& button, engine::Behaviour& target, const std::string& operation);
+// The same for an operation that takes arguments, bound with the values it is called with (as
+// `LoadingNew.LoadLevel("Gameplay1")`). An operation of that name taking that many arguments
+// must exist.
+void bindClick(engine::Button& button, engine::Behaviour& target, const std::string& operation,
+               std::vector<engine::Value> arguments);
 
 // Makes an object a panel that the keyboard and controllers work: the arrows move between its
 // buttons (unless `arrowsMove` is false, as on a flight display where they steer), Enter or A

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace app::window {
@@ -37,6 +39,21 @@ std::string preferredLocale() {
     return "en-US";
 }
 
+// Whether the machine has a route out: a default route that is up in /proc/net/route.
+bool hasDefaultRoute() {
+    std::ifstream routes("/proc/net/route");
+    std::string line;
+    std::getline(routes, line);  // the column names
+    while (std::getline(routes, line)) {
+        std::istringstream fields(line);
+        std::string interface, destination, gateway;
+        unsigned flags = 0;
+        fields >> interface >> destination >> gateway >> std::hex >> flags;
+        if (destination == "00000000" && (flags & 0x1u) != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void updateScreenFacts(engine::DeviceInfo& info, glm::ivec2 drawable) {
@@ -58,6 +75,8 @@ void readDeviceFacts(engine::DeviceInfo& info, SDL_Window* window, glm::ivec2 dr
             ? ddpi
             : 96.0f;
     info.locale = preferredLocale();
+    info.reachability = hasDefaultRoute() ? engine::NetworkReachability::ViaLocalArea
+                                          : engine::NetworkReachability::NotReachable;
     info.model = "Desktop";
     updateScreenFacts(info, drawable);
 }

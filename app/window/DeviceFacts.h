@@ -16,7 +16,8 @@ inline constexpr int kDefaultGraphicsMemoryMB = 2048;
 // (`reportedGraphicsMB` when the driver reports it, else the default above), the window's
 // drawable size as the screen, the display's density (96 dpi when unknown), the whole window
 // as the safe area (a desktop has no notch), landscape or portrait from the window's shape,
-// and the user's preferred locale ("en-US" form; "en-US" when none is set).
+// the user's preferred locale ("en-US" form; "en-US" when none is set), and whether the
+// machine has a network (a default route that is up).
 void readDeviceFacts(engine::DeviceInfo& info, SDL_Window* window, glm::ivec2 drawable,
                      int reportedGraphicsMB);
 // Only what follows the window's size: screen size, safe area, orientation.

@@ -3,6 +3,7 @@
 #include "content/Wiring.h"
 #include "content/gameplay/GameplayHudParts.h"
 #include "content/gameplay/HudStyle.h"
+#include "content/scenes/HomeWay.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Components.h"
 #include "engine/ui/RectTransform.h"
@@ -78,6 +79,7 @@ void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, ga
                                        "HOME", colors::kStop, "close");
     bindClick(home, ui, "Pausehomead");
     bindClick(home, ui, "goMenu");
+    bindHomeWay(e, home);
     ui.pausePanel = win.parent();
     level.Game_Elements.PauseMenu = win.parent();
 }
@@ -167,6 +169,7 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
                                        "HOME", colors::kStop, "close");
     bindClick(home, ui, "Completehomead");
     bindClick(home, ui, "goMenu");
+    bindHomeWay(e, home);
     comp.next = next.gameObject();
     comp.retry = retry.gameObject();
     GameObject& hint = hud::image(e, next.gameObject(), "NextHint", {0.5f, 1.0f}, {0, 70}, {70, 70},
@@ -208,6 +211,7 @@ void buildFailure(engine::Engine& e, GameObject& hud, game::gameManager& level,
                                        "HOME", colors::kStop, "close");
     bindClick(home, ui, "Failhomead");
     bindClick(home, ui, "goMenu");
+    bindHomeWay(e, home);
 }
 
 void buildOffers(engine::Engine& e, GameObject& hud, game::gameManager& level,

@@ -3,6 +3,7 @@
 #include "game/audio/DisableLogs.h"
 #include "game/audio/GraphicQuality.h"
 #include "game/audio/GraphicsQualityManager.h"
+#include "game/services/FirebaseInitializer.h"
 #include "game/services/events_manager.h"
 
 namespace content {
@@ -29,6 +30,7 @@ void ensureServices(Engine& e) {
 
     buildSoundManager(e);
     e.createObject("events_manager").addComponent<game::events_manager>();
+    e.createObject("FirebaseInitializer").addComponent<game::FirebaseInitializer>();
 
     GameObject& quality = e.createObject("GraphicQuality");
     quality.addComponent<game::GraphicQuality>();

@@ -6,7 +6,8 @@ namespace content {
 
 // Creates the objects that live for the whole run, once per run, when the first scene that
 // asks for them is built: the sound manager with its music and sound objects, the analytics
-// events component, the device-class detectors and the log switch. Each is a root object of
+// events component, the outside services' start-up (FirebaseInitializer), the device-class
+// detectors and the log switch. Each is a root object of
 // its own that marks itself to survive scene loads. Later calls do nothing.
 void ensureServices(engine::Engine& e);
 

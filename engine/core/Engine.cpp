@@ -7,6 +7,7 @@
 #include "engine/inspect/TypeInfo.h"
 #include "engine/routines/DelayedCalls.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/services/CrashReportsClient.h"
 #include "engine/ui/Notices.h"
 
 namespace engine {
@@ -290,10 +291,12 @@ void Engine::reportHookError(const Behaviour& b, std::string_view hook, std::str
     std::string line = fmt::format("exception in {}.{} on '{}': {}", b.type().name(), hook,
                                    go ? go->path() : std::string("?"), what);
     // While a scene wakes, its errors wait: if the scene fails they are follow-ons of that.
-    if (buildingScene_)
+    if (buildingScene_) {
         wakeErrors_.push_back(std::move(line));
-    else
+    } else {
+        if (auto* crashes = module<CrashReportsClient>()) crashes->record(line);
         log_.write(LogLevel::Error, std::move(line));
+    }
 }
 
 void Engine::reportHookAssetError(const Behaviour& b, std::string_view hook,
@@ -589,7 +592,10 @@ void Engine::switchScene(int index) {
     std::vector<std::string> errors = std::move(wakeErrors_);
     wakeErrors_.clear();
     if (!failure)
-        for (std::string& line : errors) log_.write(LogLevel::Error, std::move(line));
+        for (std::string& line : errors) {
+            if (auto* crashes = module<CrashReportsClient>()) crashes->record(line);
+            log_.write(LogLevel::Error, std::move(line));
+        }
     if (failure)
         failScene(entry, fmt::format("scene '{}' could not be built: {}", entry.name, *failure));
 }

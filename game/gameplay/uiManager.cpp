@@ -132,6 +132,8 @@ engine::Routine uiManager::restartBehindLoadingScreen() {
 
 void uiManager::goMenu() {
     engine::Time::setTimeScale(1.0f);
+    // The pause panel muted the game; the menus are played at the stored volume.
+    engine::AudioListener::setVolume(settings::myvolume());
     engine::Prefs::setInt("FromGameplay", 1);
     if (soundManager* sounds = soundManager::instance.get()) {
         setActive(sounds->LowEngineSound, false);

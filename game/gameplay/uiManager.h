@@ -46,7 +46,8 @@ class uiManager : public engine::Script<uiManager> {
     void restartLevel();
     // Shows the loading screen, then restarts after 3 seconds of game time.
     void LoadLoadingPanel();
-    // Home's own steps; the scene change back to the menus is the scene flow's.
+    // Home's own steps (time scale 1, the stored volume back, "FromGameplay" = 1, the engine
+    // loops off, the home click); the scene change back to the menus is the scene flow's.
     void goMenu();
     void useJoyStick();
     void useBtns();

@@ -147,9 +147,12 @@ TEST(HudHome, HomeTakesItsOwnStepsAndLeavesTheSceneAsItIs) {
     sounds.LowEngineSound->setActive(true);
     sounds.turboSound->setActive(true);
     Time::setTimeScale(0.0f);
+    rig.store().setFloat("volume", 0.8f);
+    AudioListener::setVolume(0.0f);  // as the pause panel leaves it
     rig.hud->goMenu();
     EXPECT_EQ(rig.store().getInt("FromGameplay"), 1);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(AudioListener::volume(), 0.8f);  // the menus are not left silent
     EXPECT_FALSE(sounds.LowEngineSound->activeSelf());
     EXPECT_FALSE(sounds.turboSound->activeSelf());
     EXPECT_TRUE(playedOnce(rig.engine(), sounds.homeButtonSound->name));

@@ -1,0 +1,156 @@
+#include "app/ServiceCommands.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/services/ConsentClient.h"
+#include "engine/services/RemoteValuesClient.h"
+#include "engine/services/ServicesApp.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+bool flag(const std::string& word, const char* usage) {
+    if (word == "true") return true;
+    if (word == "false") return false;
+    throw DriverError(fmt::format("'{}' is not true or false; usage: {}", word, usage));
+}
+
+std::string rest(const Args& args, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < args.size(); ++i) out += (out.empty() ? "" : " ") + args[i];
+    return out;
+}
+
+void remote(Driver& d, const Args& args) {
+    engine::RemoteValuesClient& client = engine::RemoteValuesClient::of(d.engine());
+    const std::string what = args.empty() ? "" : args[0];
+    if (what == "dependencies" && args.size() == 2) {
+        const auto status = engine::dependencyStatusFromWord(args[1]);
+        if (!status)
+            throw DriverError(
+                fmt::format("'{}' is not a dependency status (available, missing, "
+                            "disabled, invalid, permission, updaterequired, "
+                            "updating, other)",
+                            args[1]));
+        engine::ServicesApp::of(d.engine()).nextStatus = *status;
+    } else if (what == "fail-fetch" && args.size() == 2) {
+        if (args[1] == "canceled")
+            client.forcedFetchOutcome = engine::TaskOutcome::Canceled;
+        else if (args[1] == "error")
+            client.forcedFetchOutcome = engine::TaskOutcome::Faulted;
+        else if (args[1] == "off")
+            client.forcedFetchOutcome.reset();
+        else
+            throw DriverError("usage: remote fail-fetch canceled|error|off");
+    } else if (what == "quota" && args.size() == 3) {
+        int fetches = 0;
+        double seconds = 0;
+        try {
+            fetches = std::stoi(args[1]);
+            seconds = std::stod(args[2]);
+        } catch (const std::exception&) {
+            throw DriverError("usage: remote quota FETCHES SECONDS");
+        }
+        if (fetches < 1 || seconds <= 0)
+            throw DriverError("remote quota: at least 1 fetch in more than 0 seconds");
+        client.setQuota(fetches, seconds);
+    } else if (what == "server" && args.size() == 3) {
+        client.setServerValue(args[1], flag(args[2], "remote server KEY true|false"));
+    } else if (what == "push" && args.size() >= 2) {
+        engine::RemoteFlags values;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const auto eq = args[i].find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw DriverError("usage: remote push KEY=true|false ...");
+            values[args[i].substr(0, eq)] =
+                flag(args[i].substr(eq + 1), "remote push KEY=true|false ...");
+        }
+        client.pushUpdate(values);
+    } else if (what == "push-error" && args.size() >= 2) {
+        client.pushError(rest(args, 1));
+    } else if (what == "get" && args.size() == 2) {
+        d.out() << "remote " << args[1] << " = " << (client.getBoolean(args[1]) ? "true" : "false")
+                << '\n';
+    } else if (what == "status" && args.size() == 1) {
+        const engine::RemoteFetchInfo& info = client.info();
+        const char* status = info.lastFetchStatus == engine::LastFetchStatus::Success   ? "success"
+                             : info.lastFetchStatus == engine::LastFetchStatus::Pending ? "pending"
+                             : info.lastFetchFailureReason == engine::FetchFailureReason::Throttled
+                                 ? "throttled"
+                                 : "failure";
+        d.out() << "remote last fetch " << status << '\n';
+    } else {
+        throw DriverError(
+            "usage: remote dependencies STATUS | fail-fetch canceled|error|off | quota FETCHES "
+            "SECONDS | server KEY true|false | push KEY=true|false ... | push-error MESSAGE | get "
+            "KEY | status");
+    }
+}
+
+void consent(Driver& d, const Args& args) {
+    engine::ConsentClient& client = engine::ConsentClient::of(d.engine());
+    const std::string what = args.empty() ? "" : args[0];
+    if (what == "region" && args.size() == 2) {
+        if (args[1] == "eea")
+            client.inRegion = true;
+        else if (args[1] == "other")
+            client.inRegion = false;
+        else if (args[1] == "locale")
+            client.inRegion.reset();
+        else
+            throw DriverError("usage: consent region eea|other|locale");
+        // The region decides only where the request's debug geography does not.
+        client.deviceId = client.inRegion ? "DRIVER-DEVICE" : std::string(client.kDefaultDeviceId);
+    } else if (what == "fail" && args.size() == 2 && args[1] == "off") {
+        client.updateError.reset();
+        client.loadError.reset();
+        client.showError.reset();
+    } else if (what == "fail" && args.size() >= 3) {
+        const std::string message = rest(args, 2);
+        if (args[1] == "update")
+            client.updateError = message;
+        else if (args[1] == "load")
+            client.loadError = message;
+        else if (args[1] == "show")
+            client.showError = message;
+        else
+            throw DriverError("usage: consent fail update|load|show MESSAGE, or consent fail off");
+    } else if (what == "form" && args.size() == 2 &&
+               (args[1] == "available" || args[1] == "unavailable")) {
+        client.formAvailable = args[1] == "available";
+    } else if (what == "reset" && args.size() == 1) {
+        client.reset();
+    } else if (what == "status" && args.size() == 1) {
+        const char* answer = client.answer() == engine::ConsentAnswer::Consented  ? "consented"
+                             : client.answer() == engine::ConsentAnswer::Declined ? "declined"
+                                                                                  : "none";
+        d.out() << "consent " << engine::consentStatusName(client.consentStatus()) << ", answer "
+                << answer << ", forms shown " << client.formsShown() << '\n';
+    } else {
+        throw DriverError(
+            "usage: consent region eea|other|locale | fail update|load|show MESSAGE | fail off | "
+            "form available|unavailable | reset | status");
+    }
+}
+
+}  // namespace
+
+void addServiceCommands(Driver& driver) {
+    driver.addCommand("network", [](Driver& d, const Args& args) {
+        if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+            throw DriverError("usage: network on|off");
+        d.engine().device().reachability = args[0] == "on"
+                                               ? engine::NetworkReachability::ViaLocalArea
+                                               : engine::NetworkReachability::NotReachable;
+    });
+    driver.addCommand("remote", remote);
+    driver.addCommand("consent", consent);
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace content {
+
+// The intro scenes. No video files exist: a clip is rendered, a camera path over the first
+// levels' scenery cut into shots with titles (content/scenes/ClipTimeline.h), of the length the
+// scene sets. Each has a skip button ("IntroControls/Skip", marked `SkipCutscne`; Enter, Esc,
+// A or B press it) that shows the loading screen "IntroLoading/LoadingP", whose `LoadScene`
+// loads "Gameplay1" (the builder sets `LoadScene::SceneName`).
+
+// "Intro": the intro sequence "Intro" (`Cutscene1`: 16.45 s of real time, then position 4),
+// its shots "Intro/Shot1" to "Intro/Shot4".
+void buildIntroScene(engine::Engine& e);
+
+// "IntroVideo": `VidCutscene` on "IntroVideo" shows the clip of the level about to be flown,
+// "IntroVideo/Level1Clip" at level index 0 or "IntroVideo/Level2Clip" at index 1 (later levels
+// have none: the skip button leads on). Each clip is a video player of 12 s with `videocontrol`,
+// whose end shows the title card "IntroTitle/Card" and loads "Gameplay1".
+void buildIntroVideoScene(engine::Engine& e);
+
+// The menu's backdrop (`MenuCutscene` on "MenuBackdrop"): four shots over the airport,
+// "MenuBackdrop/Shot1" to "Shot4" (8, 6, 6 and 8 seconds), the green valley around it (the
+// component's `cityEnv`) for the first three and the snow for the fourth, its buildings painted
+// green, then snowy. For the menu
+// scene's builder; the backdrop's cameras draw behind the menu's interface.
+void buildMenuBackdrop(engine::Engine& e);
+
+}  // namespace content
