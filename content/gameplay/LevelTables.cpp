@@ -68,6 +68,8 @@ LevelTables readLevelTables(engine::AssetStore& assets) {
     if (t.playableLevels < 1) story.fail("playableLevels", "must be at least 1");
     t.totalFeul = story.numberList("totalFeul");
     t.targetDistance = story.integerList("targetDistance");
+    if (story.has("passengerNotice")) t.passengerNotice = story.integerList("passengerNotice");
+    if (story.has("craftOffer")) t.craftOffer = story.integerList("craftOffer");
     t.storyLevels = readEntries(story, "StoryMode");
     story.finish();
 
@@ -83,6 +85,10 @@ LevelTables readLevelTables(engine::AssetStore& assets) {
     if (t.targetDistance.size() < levels)
         story.fail("targetDistance",
                    fmt::format("has {} entries for {} levels", t.targetDistance.size(), levels));
+    for (const char* key : {"passengerNotice", "craftOffer"})
+        for (const int level : key[0] == 'p' ? t.passengerNotice : t.craftOffer)
+            if (level < 0 || level >= static_cast<int>(t.storyLevels.size()))
+                story.fail(key, fmt::format("names level {}, which mode 1 does not have", level));
     return t;
 }
 

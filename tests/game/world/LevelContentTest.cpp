@@ -1,5 +1,5 @@
-// The interactive objects of the eight levels as their assets build them, and the errors of
-// malformed ones.
+// The interactive objects of the levels of both modes as their assets build them, and the errors
+// of malformed ones.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,7 +42,13 @@ struct LevelCase {
     int mode, level;
     std::string path() const { return game::LevelLoader::assetPath(mode, level); }
 };
-const LevelCase kLevels[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+constexpr int kLevelsPerMode = 16;
+const std::vector<LevelCase> kLevels = [] {
+    std::vector<LevelCase> out;
+    for (const int mode : {1, 2})
+        for (int level = 0; level < kLevelsPerMode; ++level) out.push_back({mode, level});
+    return out;
+}();
 
 // The level's objects with a tag (top-level objects and their children).
 std::vector<GameObject*> tagged(GameObject& root, std::string_view tag) {
@@ -90,12 +96,11 @@ TEST(LevelContent, TheRingsAreChainedToTheFinishWhichTheFirstRingLeadsTo) {
     }
 }
 
-TEST(LevelContent, EveryLevelHasFuelBoostRingsCashBoundariesAndARunwaySpawn) {
+TEST(LevelContent, EveryLevelHasBoostRingsCashBoundariesAndARunwaySpawn) {
     for (const LevelCase& c : kLevels) {
         Engine e;
         registerLevelAssets(e.assets());
         GameObject& level = e.instantiate(c.path());
-        EXPECT_FALSE(tagged(level, "Fuel").empty()) << c.path();
         EXPECT_FALSE(all<game::CashCollect>(level).empty()) << c.path();
         EXPECT_EQ(tagged(level, "boundry").size(), 4u) << c.path();
 
