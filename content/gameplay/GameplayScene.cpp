@@ -19,7 +19,6 @@
 #include "game/gameplay/Level2Mummy.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/gameManager.h"
-#include "game/state/my_SaveData.h"
 
 namespace content {
 
@@ -173,13 +172,6 @@ void buildGameplayScene(engine::Engine& e) {
     offers.craftOfferLevels = tables.craftOffer;
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
-}
-
-void buildPlayLevelScene(engine::Engine& e) {
-    game::my_SaveData& save = game::my_SaveData::Instance();
-    save.ModeID(1);
-    save.CurrentLevel = 0;
-    e.loadScene("Gameplay1");
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "engine/render/gl/UiRenderer.h"
 
+#include "engine/ui/UiNavigator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
@@ -25,20 +27,27 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// Pictures and text are drawn by programs of their own (a batch is one or the other, by its
+// texture), so no pixel pays for the other's work.
+const char* kUiPictureFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (vMode > 0.5) {
-        float d = texture(uTexture, vUv).r;
-        float w = max(fwidth(d) * 0.7, 0.004);
-        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        fragColor = texture(uTexture, vUv) * vColor;
-    }
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const char* kUiTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d) * 0.7, 0.004);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
 )";
 
@@ -68,9 +77,12 @@ float hash01(int i, int salt) {
 }  // namespace
 
 bool UiRenderer::init(std::string* error) {
-    if (!program_.build(kUiVertex, kUiFragment, error)) return false;
-    glUseProgram(program_.id());
-    glUniform1i(program_.uniform("uTexture"), 0);
+    if (!program_.build(kUiVertex, kUiPictureFragment, error)) return false;
+    if (!textProgram_.build(kUiVertex, kUiTextFragment, error)) return false;
+    for (const Program* p : {&program_, &textProgram_}) {
+        glUseProgram(p->id());
+        glUniform1i(p->uniform("uTexture"), 0);
+    }
     glUseProgram(0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -122,6 +134,19 @@ void UiRenderer::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 ua, g
     vertices_.push_back({map_.apply(b) * scale_, ub, color, 0.0f});
     vertices_.push_back({map_.apply(c) * scale_, uc, color, 0.0f});
     batches_.back().count += 3;
+}
+
+void UiRenderer::drawFocusFrame(const UiElement& e, TextureCache& textures) {
+    constexpr float kGap = 6.0f, kWidth = 6.0f;
+    const glm::vec4 color{1.0f, 0.82f, 0.25f, 1.0f};
+    use(textures.white(), clipped_, scissor_);
+    const Rect& r = e.rect;
+    const glm::vec2 lo(r.x - kGap - kWidth, r.y - kGap - kWidth);
+    const glm::vec2 hi(r.x + r.width + kGap + kWidth, r.y + r.height + kGap + kWidth);
+    quad(lo, {hi.x, lo.y + kWidth}, {0, 0}, {1, 1}, color);
+    quad({lo.x, hi.y - kWidth}, hi, {0, 0}, {1, 1}, color);
+    quad({lo.x, lo.y + kWidth}, {lo.x + kWidth, hi.y - kWidth}, {0, 0}, {1, 1}, color);
+    quad({hi.x - kWidth, lo.y + kWidth}, {hi.x, hi.y - kWidth}, {0, 0}, {1, 1}, color);
 }
 
 void UiRenderer::drawImage(const UiElement& e, const Image& image, glm::vec4 tint,
@@ -284,7 +309,12 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     const UiLayout& layout = pointer.layout();
     const auto& elements = layout.elements();
     const InputField* focused = pointer.focusedField();
+    // The widget the keyboard or a controller works gets a frame, once they have been used.
+    const Selectable* keyFocus = nullptr;
+    if (auto* navigator = engine.module<UiNavigator>(); navigator && navigator->highlightShown())
+        keyFocus = navigator->focused();
     for (const UiElement& e : elements) {
+        if (e.toCanvas.degenerate()) continue;  // scaled to nothing, with its parents
         scale_ = layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
         map_ = e.toCanvas;
         clipped_ = e.clipped;
@@ -298,6 +328,7 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
             tint = stateColor(*e.selectable, pointer.stateOf(*e.selectable));
         if (e.image && e.image->enabled()) drawImage(e, *e.image, tint, textures);
         if (e.slider && e.slider->isActiveAndEnabled()) drawSlider(e, *e.slider, tint, textures);
+        if (keyFocus && e.selectable == keyFocus) drawFocusFrame(e, textures);
         if (e.text && e.text->enabled()) {
             // The text of an input field shows through its children "Text" and "Placeholder".
             const UiElement* parent =
@@ -338,9 +369,11 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id());
-    glUniform2f(program_.uniform("uScreen"), static_cast<float>(size.x),
-                static_cast<float>(size.y));
+    for (const Program* p : {&program_, &textProgram_}) {
+        glUseProgram(p->id());
+        glUniform2f(p->uniform("uScreen"), static_cast<float>(size.x), static_cast<float>(size.y));
+    }
+    const Program* active = nullptr;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const std::size_t bytes = vertices_.size() * sizeof(Vertex);
@@ -350,6 +383,11 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
+        const Program* wanted = b.texture == atlasTexture_ && b.texture ? &textProgram_ : &program_;
+        if (wanted != active) {
+            active = wanted;
+            glUseProgram(active->id());
+        }
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures.white());
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
