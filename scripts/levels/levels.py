@@ -488,9 +488,9 @@ RESCUE = [
                    "km round the docks and the big wheel.",
          closing=[5.0]),
     dict(name="Glacier Pass", env="snow", terrain=terrain(SNOW, 29, height=400), boostChain=True, ringRadius=27,
-         fuelburn=True, fuelBetween=(3, 4), cash=[0.6],
+         fuelburn=True, fuelBetween=(3, 4), fuel=[0.62], cash=[0.45],
          objective="Cross the glacier pass: {km} km. The tank runs low after the third "
-                   "checkpoint: refuel at the depot before the fourth.",
+                   "checkpoint: refuel at the depot before the fourth, and again on the ice.",
          closing=[5.0]),
     dict(name="Flood Watch", env="green", terrain=terrain(GREEN, 73, height=140), ringRadius=26,
          rainy=True, rain=(0.0, 0.7), cash=[0.5], boost=[0.3],

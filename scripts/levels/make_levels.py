@@ -67,7 +67,8 @@ def fuel_fractions(b):
     if "fuelBetween" in spec:
         first, second = spec["fuelBetween"]
         rings = [s for s, o in b.markers if o["type"] == "checkpoint"]
-        return [(rings[first - 1] + rings[second - 1]) * 0.5 / b.plan.length]
+        return [(rings[first - 1] + rings[second - 1]) * 0.5 / b.plan.length] + \
+            spec.get("fuel", [])
     return spec.get("fuel", [])
 
 
