@@ -13,6 +13,7 @@
 #include "game/gameplay/CutSceneCamera.h"
 #include "game/gameplay/CutSceneCue.h"
 #include "game/gameplay/TypedDialogue.h"
+#include "game/state/my_SaveData.h"
 #include "game/world/Camenable.h"
 #include "game/world/CameraRotate.h"
 #include "game/world/coolingFireCamHandle.h"
@@ -71,7 +72,7 @@ engine::Camera& addLens(GameObject& go) {
 // one moves a lens of its own, child "Lens", about the place the camera holds.
 void addCameras(engine::Engine& e, game::gameManager& level, GameObject& shot,
                 const CutSceneShot& data, const game::Level_Data& record, float seconds,
-                bool closing) {
+                bool closing, const engine::Handle<GameObject>& plane) {
     const glm::vec3 spawn = record.SpawnPoint->transform().position();
     GameObject& camera = addCamera(e, shot, "Camera", data.path, data.lookAtPlane, data.lookAt,
                                    spawn, seconds, closing, data.world);
@@ -85,7 +86,7 @@ void addCameras(engine::Engine& e, game::gameManager& level, GameObject& shot,
             // Facing the plane's nose from its left, a little above it; the mouse turns it.
             lens.transform().setEulerAngles({18.0f, 150.0f, 0.0f});
             auto& orbit = lens.addComponent<game::CameraRotate>();
-            orbit.targetObject = record.SpawnPoint;
+            orbit.targetObject = plane ? plane : record.SpawnPoint;
             orbit.targetOffset = {0.0f, -1.5f, 0.0f};
             orbit.averageDistance = 16.0f;
             orbit.minDistance = 8.0f;
@@ -171,11 +172,21 @@ void addFrame(engine::Engine& e, GameObject& shot, const CutSceneShot& data) {
     }
 }
 
+// The plane a level flies (the level start keeps it): mode 1's fixed planes on its second, sixth
+// and thirteenth levels, the selected plane otherwise.
+engine::Handle<GameObject> flownPlane(const game::gameManager& level, int mode, int index) {
+    int plane = game::my_SaveData::Instance().finalPlayer();
+    if (mode == 1 && index == 1) plane = 6;
+    if (mode == 1 && (index == 5 || index == 12)) plane = 0;
+    if (plane < 0 || plane >= static_cast<int>(level.planePlayers.size())) return {};
+    return level.planePlayers[static_cast<std::size_t>(plane)];
+}
+
 GameObject& buildShot(engine::Engine& e, game::gameManager& level, GameObject& parent,
                       const char* name, const CutSceneShot& data, const game::Level_Data& record,
-                      float seconds, bool closing) {
+                      float seconds, bool closing, const engine::Handle<GameObject>& plane) {
     GameObject& shot = e.createObject(name, &parent);
-    addCameras(e, level, shot, data, record, seconds, closing);
+    addCameras(e, level, shot, data, record, seconds, closing, plane);
     addFrame(e, shot, data);
     return shot;
 }
@@ -183,16 +194,16 @@ GameObject& buildShot(engine::Engine& e, game::gameManager& level, GameObject& p
 // A level's shots under "CutScenes", with the level's own objects: the levels not flown take
 // their shots with them. Openings are the story mode's only.
 void buildLevelShots(engine::Engine& e, game::gameManager& level, const LevelCutScenes& scenes,
-                     game::Level_Data& record) {
+                     game::Level_Data& record, const engine::Handle<GameObject>& plane) {
     GameObject& holder = e.createObject("CutScenes", record.LevelObject.get());
     if (!scenes.opening.empty()) {
         GameObject& first = buildShot(e, level, holder, "Opening1", scenes.opening[0], record,
-                                      record.StartCutSceneDuration, false);
+                                      record.StartCutSceneDuration, false, plane);
         record.StartCutScene = first;
         auto& cue = first.addComponent<game::CutSceneCue>();
         if (scenes.opening.size() > 1) {
             GameObject& second = buildShot(e, level, holder, "Opening2", scenes.opening[1], record,
-                                           record.StartCutSceneDuration2, false);
+                                           record.StartCutSceneDuration2, false, plane);
             second.setActive(false);
             record.StartCutScene2 = second;
             // Ended by dummyStart's myStart, which hides this button.
@@ -211,7 +222,7 @@ void buildLevelShots(engine::Engine& e, game::gameManager& level, const LevelCut
                                                            &record.completeCutScene2};
     for (std::size_t k = 0; k < scenes.closing.size() && k < 2; ++k) {
         GameObject& shot = buildShot(e, level, holder, closingNames[k], scenes.closing[k], record,
-                                     closingSeconds[k], true);
+                                     closingSeconds[k], true, plane);
         shot.setActive(false);
         *closingFields[k] = shot;
         if (k == 0) shot.addComponent<game::CutSceneCue>().show = {level.skipEndCutSceneBtn};
@@ -237,10 +248,12 @@ void buildCutScenes(engine::Engine& e, game::gameManager& level) {
 
     const std::vector<LevelCutScenes>& story = storyCutScenes();
     for (std::size_t i = 0; i < story.size() && i < level.levels.size(); ++i)
-        buildLevelShots(e, level, story[i], level.levels[i]);
+        buildLevelShots(e, level, story[i], level.levels[i],
+                        flownPlane(level, 1, static_cast<int>(i)));
     const std::vector<LevelCutScenes>& rescue = rescueCutScenes();
     for (std::size_t i = 0; i < rescue.size() && i < level.Mode2Levels.size(); ++i)
-        buildLevelShots(e, level, rescue[i], level.Mode2Levels[i]);
+        buildLevelShots(e, level, rescue[i], level.Mode2Levels[i],
+                        flownPlane(level, 2, static_cast<int>(i)));
 }
 
 }  // namespace content

@@ -116,8 +116,9 @@ std::vector<LevelCutScenes> makeStory() {
                                         {{"GUS", "You brought her home on fire! Hoses on her!"},
                                          {"CHIEF VEGA", "Not bad, rookie. Not bad at all."}});
         ShotCut crew;
+        // Ahead of the plane, where it will pass the fire crew's truck.
         crew.at = 3.5f;
-        crew.path = {{-14.0f, 3.0f, 24.0f}, {-9.0f, 4.0f, 16.0f}};
+        crew.path = {{-16.0f, 4.0f, 560.0f}, {-12.0f, 5.0f, 540.0f}};
         cooling.cuts = {crew};
         story[3].closing = {cooling};
     }

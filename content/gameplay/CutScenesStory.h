@@ -15,7 +15,7 @@ struct CutSceneLine {
 // How a shot's camera moves.
 enum class ShotLens {
     Path,     // it flies the shot's path (one point: a static shot)
-    Orbit,    // it circles the plane at the spawn point (CameraRotate on a lens on the camera):
+    Orbit,    // it circles the plane the level flies (CameraRotate on a lens on the camera):
               // moving the mouse turns it round the plane, as in a hangar
     Shake,    // it shakes about its path (shakeTest on a lens on the camera): turbulence
     Balloon,  // it rides a balloon's basket: the shot swaps the follow views for it (Camenable)

@@ -37,7 +37,7 @@ void referToGate(LevelBuild& b, const AssetReader& r, engine::Handle<GameObject>
 // plane rolls to the finish gate; when they run out the level fails. Its read-out is a canvas of
 // its own, child "Readout": "Readout/Panel/TimeLeft" shows "TIME LEFT 1:23" (then "TIME UP"),
 // and in the last 20 seconds the stopwatch "Readout/Panel/Hurry" blinks (colorChanger). The
-// read-out is not drawn over a cut-scene.
+// read-out is not drawn over a cut-scene, nor while the game stands still.
 void buildDeadline(LevelBuild& b, const AssetReader& r, GameObject& go) {
     auto& deadline = go.addComponent<game::LevelDeadline>();
     deadline.seconds = r.number("seconds");
@@ -59,6 +59,7 @@ void buildDeadline(LevelBuild& b, const AssetReader& r, GameObject& go) {
     badge.gameObject().addComponent<game::colorChanger>();
     badge.gameObject().setActive(false);
     deadline.hurryBadge = badge.gameObject();
+    deadline.readout = panel;
 }
 
 // --- fuelburn --------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/looks/MeshKit.h"
 #include "content/looks/PlaneParts.h"
+#include "content/looks/SceneryClearing.h"
 
 namespace content {
 
@@ -34,6 +35,8 @@ GameObject& addWaterLook(engine::Engine& e, GameObject& go, glm::vec2 size, glm:
     b.plane(size, 1, size / kWaterTile);
     auto water = makeMaterial(go.name() + " Water", color, "water", looks::shade(color, 1.25f));
     water->setFloat("_Glossiness", 0.9f);
+    // The world's scenery keeps off the water.
+    go.addComponent<SceneryClearing>().halfSize = size * 0.5f;
     return addShape(e, go, "Surface", b.build("Water"), water);
 }
 

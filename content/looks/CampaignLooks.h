@@ -17,7 +17,8 @@ namespace content {
 
 // A sheet of water: child "Surface", a flat plane of `size` (x, z) centred on the object, its
 // top at the object's height, in `color` over a rippled pattern repeating every 40 m. Its
-// material is its own, so a component may move its texture (the water's flow).
+// material is its own, so a component may move its texture (the water's flow). The world's
+// scenery keeps off it.
 engine::GameObject& addWaterLook(engine::Engine& e, engine::GameObject& go, glm::vec2 size,
                                  glm::vec4 color);
 

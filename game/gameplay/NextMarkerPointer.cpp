@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/LevelLoader.h"
+#include "game/gameplay/gameManager.h"
 #include "game/world/checkpoint.h"
 #include "game/world/levelFinish.h"
 
@@ -78,7 +79,9 @@ void NextMarkerPointer::lateUpdate() {
         if (marker && marker->activeInHierarchy()) target = marker;
     const engine::Camera* camera = engine::Camera::main();
     const AeroplaneController* plane = AeroplaneController::instance.get();
-    const bool shown = target && camera && plane && engine::Time::timeScale() > 0.0f;
+    const gameManager* level = gameManager::instance.get();
+    const bool closing = level && level->showingCutScene;
+    const bool shown = target && camera && plane && !closing && engine::Time::timeScale() > 0.0f;
     setShown(pointer, shown);
     if (!shown) return;
 

@@ -24,7 +24,7 @@ namespace game {
 // the middle of the screen towards it ("↑" above, "→" to the right, "↓" below or behind), and
 // `distanceText` its distance from the plane ("850 M", "1.2 KM"). The pointer (`pointer`) hides
 // while there is no marker to fly to, while the game stands still (time scale 0: pause, lessons,
-// result panels) and while no camera is drawn.
+// result panels), while the level shows its closing shots and while no camera is drawn.
 class NextMarkerPointer : public engine::Script<NextMarkerPointer> {
   public:
     static constexpr std::string_view typeName = "NextMarkerPointer";

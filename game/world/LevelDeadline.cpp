@@ -17,6 +17,7 @@ void LevelDeadline::inspect(engine::Inspector<LevelDeadline>& t) {
         .field("finishGate", &LevelDeadline::finishGate)
         .field("remainingText", &LevelDeadline::remainingText)
         .field("hurryBadge", &LevelDeadline::hurryBadge)
+        .field("readout", &LevelDeadline::readout)
         .field("elapsed", &LevelDeadline::elapsed)
         .field("expired", &LevelDeadline::expired)
         .property("remaining", &LevelDeadline::remaining);
@@ -45,6 +46,15 @@ void LevelDeadline::fixedUpdate() {
         return;
     }
     show();
+}
+
+void LevelDeadline::update() {
+    engine::GameObject* panel = readout.get();
+    if (!panel) return;
+    const gameManager* level = gameManager::instance.get();
+    const bool shown = engine::Time::timeScale() > 0.0f && !(level && level->showingCutScene);
+    // Scaled away rather than hidden, so that its blinking sign keeps its rhythm.
+    panel->transform().setLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
 
 void LevelDeadline::show() {

@@ -12,7 +12,9 @@ namespace game {
 // is being flown (see flightUnderway: from the moment the plane rolls until the finish gate is
 // reached), and `remainingText` shows what is left, "TIME LEFT 1:23". In the last
 // `hurrySeconds` it shows `hurryBadge` (a blinking sign). When the time is up it shows
-// "TIME UP" and fails the level through the level controller, once.
+// "TIME UP" and fails the level through the level controller, once. Its read-out (`readout`)
+// is drawn while the game runs (not at time scale 0: pause, lessons, result panels) and the
+// level is not showing its closing shots; otherwise it is scaled to nothing.
 class LevelDeadline : public engine::Script<LevelDeadline> {
   public:
     static constexpr std::string_view typeName = "LevelDeadline";
@@ -23,6 +25,7 @@ class LevelDeadline : public engine::Script<LevelDeadline> {
     engine::Handle<engine::GameObject> finishGate;  // (scene) the clock stops when it goes
     engine::Handle<engine::Text> remainingText;     // (scene)
     engine::Handle<engine::GameObject> hurryBadge;  // (scene)
+    engine::Handle<engine::GameObject> readout;     // (scene) what shows and hides
     float elapsed = 0.0f;                           // seconds flown so far
     bool expired = false;                           // the time ran out and the level failed
 
@@ -32,6 +35,7 @@ class LevelDeadline : public engine::Script<LevelDeadline> {
 
     void start() override;
     void fixedUpdate() override;
+    void update() override;
 
   private:
     void show();
