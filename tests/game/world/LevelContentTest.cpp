@@ -18,6 +18,7 @@
 #include "content/route/LevelRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Components.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/world/AIMachineGun.h"
 #include "game/world/BoosterChecked.h"
@@ -203,6 +204,49 @@ TEST(LevelContent, TheLevelsHoldATurretsRestrictedAreaAStormPassengersAndACity) 
     EXPECT_EQ(found, (std::set<std::string>{"city", "passengers", "restricted area", "storm"}));
 }
 
+// The campaign's landmarks move as their kinds say, once their level is flown: the harbour's big
+// wheel turns and its banners scroll, the lighthouse's beam sweeps, the sea ripples (and is
+// solid ground that puts a plane back, tagged "Recover"), the signal fires flicker.
+TEST(LevelContent, TheLandmarksMove) {
+    struct Case {
+        const char* level;
+        const char* object;
+        std::function<float(GameObject&)> measure;
+    };
+    const auto turn = [](GameObject& go) {
+        return go.transform().localEulerAngles().x + go.transform().localEulerAngles().y;
+    };
+    const auto offset = [](GameObject& go) {
+        const auto* renderer = go.getComponent<MeshRenderer>();
+        return renderer->material()->mainTextureOffset.x +
+               renderer->material()->mainTextureOffset.y;
+    };
+    const Case cases[] = {
+        {"StoryMode/Level9", "BigWheel/Wheel", turn},
+        {"StoryMode/Level9", "Banner1/Cloth", offset},
+        {"StoryMode/Level4", "Lighthouse/Beam", turn},
+        {"StoryMode/Level4", "Sea/Surface", offset},
+        {"CheckPointMode/Level1", "SignalFire1/Flames", offset},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        registerLevelAssets(e.assets());
+        GameObject& level = e.instantiate(c.level);
+        GameObject* go = level.findChild(c.object);
+        ASSERT_NE(go, nullptr) << c.level << " " << c.object;
+        e.frame(0.02);
+        const float before = c.measure(*go);
+        for (int i = 0; i < 30; ++i) e.frame(0.1);
+        EXPECT_NE(c.measure(*go), before) << c.level << " " << c.object;
+    }
+    Engine e;
+    registerLevelAssets(e.assets());
+    GameObject& coast = e.instantiate("StoryMode/Level4");
+    GameObject& sea = *coast.findChild("Sea");
+    EXPECT_TRUE(sea.compareTag("Recover"));
+    EXPECT_FALSE(sea.getComponent<BoxCollider>()->isTrigger());
+}
+
 // A folder of assets of its own, removed afterwards.
 class BrokenLevelObjects : public ::testing::Test {
   protected:
@@ -250,6 +294,23 @@ TEST_F(BrokenLevelObjects, AreReportedByTheLevelsPathAndTheKey) {
          "asset 'CheckPointMode/Level2': objects[2].size: sizes must be positive"},
         {ring + "," + finish + R"(, {"type": "storm", "name": "S", "clouds": 3})",
          "asset 'CheckPointMode/Level2': objects[2].clouds: unknown key"},
+        // The campaign's kinds.
+        {ring + "," + finish + R"(, {"type": "water", "name": "W"})",
+         "asset 'CheckPointMode/Level2': objects[2].size: missing"},
+        {ring + "," + finish + R"(, {"type": "activator", "name": "A", "show": [{"name": "X"}]})",
+         "asset 'CheckPointMode/Level2': objects[2].show[0].name: no object named 'X' in this "
+         "asset"},
+        {ring + "," + finish + R"(, {"type": "lessonend", "name": "L", "hide": [{"name": "F"}]})",
+         "asset 'CheckPointMode/Level2': objects[2].hide: names exactly two objects"},
+        {ring + "," + finish + R"(, {"type": "deadline", "name": "D", "finish": "F"})",
+         "asset 'CheckPointMode/Level2': objects[2].seconds: missing"},
+        {ring + "," + finish +
+             R"(, {"type": "deadline", "name": "D", "seconds": 90, "finish": "C1"})",
+         "asset 'CheckPointMode/Level2': objects[2].finish: 'C1' is not a finish"},
+        {ring + "," + finish + R"(, {"type": "fuelburn", "name": "B", "rate": 0, "finish": "F"})",
+         "asset 'CheckPointMode/Level2': objects[2].rate: must be positive"},
+        {ring + "," + finish + R"(, {"type": "supplycrate", "name": "K", "drag": -1})",
+         "asset 'CheckPointMode/Level2': objects[2].drag: must be positive"},
     };
     for (const Case& c : cases) {
         const std::string error = errorOf(c.objects);
