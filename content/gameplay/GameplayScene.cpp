@@ -1,5 +1,6 @@
 #include "content/gameplay/GameplayScene.h"
 
+#include "content/gameplay/CompletionOffers.h"
 #include "content/gameplay/CutScenes.h"
 #include "content/gameplay/GameplayCameras.h"
 #include "content/gameplay/GameplayHud.h"
@@ -7,6 +8,7 @@
 #include "content/gameplay/Looks.h"
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/gameplay/PlaneCatalog.h"
+#include "content/gameplay/RouteMarkerHud.h"
 #include "content/gameplay/TutorialsOverlay.h"
 #include "content/route/Autopilot.h"
 #include "content/services/Services.h"
@@ -166,6 +168,10 @@ void buildGameplayScene(engine::Engine& e) {
     buildGameplayHud(e, level, cameras.manager);
     buildTutorials(e, level);
     buildCutScenes(e, level);
+    buildRouteMarkerHud(e);
+    auto& offers = e.createObject("CompletionOffers").addComponent<CompletionOffers>();
+    offers.passengerNoticeLevels = tables.passengerNotice;
+    offers.craftOfferLevels = tables.craftOffer;
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
 }

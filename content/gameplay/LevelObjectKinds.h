@@ -41,6 +41,32 @@ void buildPassengerReset(LevelBuild& b, const AssetReader& r, engine::GameObject
 void buildCar(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
 void buildWindmill(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
 
+// Water (LevelObjectsWater.cpp).
+void buildWater(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// Landmarks that move (LevelObjectsLandmarks.cpp).
+void buildLighthouse(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildFerrisWheel(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildBanner(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildBillboard(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildBalloon(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// Rescue: signal fires, supply drops and their triggers (LevelObjectsRescue.cpp).
+void buildSignalFire(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildSupplyCrate(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildBoxZone(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildActivator(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// Set pieces: the in-air win, the end of the lessons, the parked planes
+// (LevelObjectsSequences.cpp).
+void buildInAirWin(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildLessonEnd(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildParkedPlanes(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
+// The level's own rules: a time limit, fuel the flight uses up (LevelObjectsRules.cpp).
+void buildDeadline(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+void buildFuelBurn(LevelBuild& b, const AssetReader& r, engine::GameObject& go);
+
 // The lessons of the first levels (LevelObjectsTutorials.cpp): "lesson" ("boost", "arrows" or
 // "fuel") and its "volumes" ([{"name", "position", "rotation", "size", "tag", "call", "group"}]):
 // trigger boxes under the lesson, tagged for the flight model's tutorial rows or calling a hint

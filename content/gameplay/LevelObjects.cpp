@@ -140,14 +140,30 @@ TerrainSampler readTerrain(const AssetReader& r) {
     const glm::vec2 half(static_cast<float>(t.columns - 1) * t.cellSize * 0.5f,
                          static_cast<float>(t.rows - 1) * t.cellSize * 0.5f);
     t.heights.resize(static_cast<std::size_t>(t.columns) * static_cast<std::size_t>(t.rows));
-    for (int row = 0; row < t.rows; ++row) {
-        for (int column = 0; column < t.columns; ++column) {
-            float h = base + height * shape.at(column, row);
-            const glm::vec2 p(static_cast<float>(column) * t.cellSize - half.x,
-                              static_cast<float>(row) * t.cellSize - half.y);
-            for (const FlatArea& a : flats)
+    for (int row = 0; row < t.rows; ++row)
+        for (int column = 0; column < t.columns; ++column)
+            t.heights[static_cast<std::size_t>(row * t.columns + column)] =
+                base + height * shape.at(column, row);
+    // Each area in turn, over the grid points it reaches (its box and margin): every point still
+    // takes the areas in the order the asset lists them.
+    for (const FlatArea& a : flats) {
+        const glm::vec2 reach = a.size * 0.5f + glm::vec2(std::max(a.margin, 0.0f));
+        const glm::vec2 low = (a.center - reach + half) / t.cellSize;
+        const glm::vec2 high = (a.center + reach + half) / t.cellSize;
+        if (!(high.x >= 0.0f && high.y >= 0.0f && low.x <= static_cast<float>(t.columns - 1) &&
+              low.y <= static_cast<float>(t.rows - 1)))
+            continue;
+        const int c0 = std::max(0, static_cast<int>(std::floor(low.x)));
+        const int c1 = std::min(t.columns - 1, static_cast<int>(std::ceil(high.x)));
+        const int r0 = std::max(0, static_cast<int>(std::floor(low.y)));
+        const int r1 = std::min(t.rows - 1, static_cast<int>(std::ceil(high.y)));
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column) {
+                float& h = t.heights[static_cast<std::size_t>(row * t.columns + column)];
+                const glm::vec2 p(static_cast<float>(column) * t.cellSize - half.x,
+                                  static_cast<float>(row) * t.cellSize - half.y);
                 if (!a.cut || h > a.height) h += (a.height - h) * flatWeight(a, p);
-            t.heights[static_cast<std::size_t>(row * t.columns + column)] = h;
+            }
         }
     }
     return t;
@@ -291,6 +307,22 @@ const std::vector<Kind>& kinds() {
         {"scenery", "Untagged", buildScenery},
         // The lessons of the first levels.
         {"lesson", "Untagged", buildLesson},
+        // The campaign's water, landmarks, rescue drops, set pieces and rules.
+        {"water", "Recover", buildWater},
+        {"lighthouse", "Environment", buildLighthouse},
+        {"ferriswheel", "Environment", buildFerrisWheel},
+        {"banner", "Untagged", buildBanner},
+        {"billboard", "Untagged", buildBillboard},
+        {"balloon", "Environment", buildBalloon},
+        {"signalfire", "Untagged", buildSignalFire},
+        {"supplycrate", "Box", buildSupplyCrate},
+        {"boxzone", "Untagged", buildBoxZone},
+        {"activator", "Untagged", buildActivator},
+        {"inairwin", "Untagged", buildInAirWin},
+        {"lessonend", "Untagged", buildLessonEnd},
+        {"parkedplanes", "Untagged", buildParkedPlanes},
+        {"deadline", "Untagged", buildDeadline},
+        {"fuelburn", "Untagged", buildFuelBurn},
     };
     return table;
 }

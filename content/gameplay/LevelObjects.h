@@ -26,7 +26,9 @@ namespace content {
 // LevelObjects.cpp.
 //
 // Kinds: terrain, runway, checkpoint, finish, building, tree, prop, volume, boostring, spawnpos,
-// cash, turret, military, storm, passenger, ladder, passengerreset, car, windmill, atmosphere (see
+// cash, turret, military, storm, passenger, ladder, passengerreset, car, windmill, atmosphere,
+// lesson, water, lighthouse, ferriswheel, banner, billboard, balloon, signalfire, supplycrate,
+// boxzone, activator, inairwin, lessonend, parkedplanes, deadline, fuelburn (see
 // LevelObjects.cpp and the files it names for their keys).
 //
 // Some keys name another object of the same asset (a checkpoint's "next" ring, a military

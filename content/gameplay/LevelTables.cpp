@@ -101,6 +101,8 @@ LevelTables readLevelTables(engine::AssetStore& assets) {
     for (std::size_t i = 0; i < t.targetDistance.size(); ++i)
         story.within(fmt::format("targetDistance[{}]", i), t.targetDistance[i], 0,
                      std::numeric_limits<int>::max());
+    if (story.has("passengerNotice")) t.passengerNotice = story.integerList("passengerNotice");
+    if (story.has("craftOffer")) t.craftOffer = story.integerList("craftOffer");
     t.storyLevels = readEntries(story, "StoryMode");
     story.finish();
 
@@ -114,6 +116,10 @@ LevelTables readLevelTables(engine::AssetStore& assets) {
     checkCount(story, "targetDistance", t.targetDistance.size(), t.playableLevels, "entries");
     checkCount(story, "levels", t.storyLevels.size(), t.playableLevels, "records");
     checkCount(checkpoint, "levels", t.checkpointLevels.size(), t.playableLevels, "records");
+    for (const char* key : {"passengerNotice", "craftOffer"})
+        for (const int level : key[0] == 'p' ? t.passengerNotice : t.craftOffer)
+            if (level < 0 || level >= static_cast<int>(t.storyLevels.size()))
+                story.fail(key, fmt::format("names level {}, which mode 1 does not have", level));
     return t;
 }
 

@@ -13,7 +13,10 @@ namespace content {
 //
 // "StoryMode/Levels" (mode 1) holds the tables that the level controller indexes by level alone,
 // whatever the mode, and the mode's level records:
-//     {"playableLevels": 4, "totalFeul": [...], "targetDistance": [...], "levels": [ ... ]}
+//     {"playableLevels": 16, "totalFeul": [...], "targetDistance": [...],
+//      "passengerNotice": [1, 2], "craftOffer": [3], "levels": [ ... ]}
+// "passengerNotice" and "craftOffer" (optional, default none) are the mode-1 level indexes whose
+// completion shows the passenger-plane notice and the free-craft offer.
 // "CheckPointMode/Levels" (mode 2) holds that mode's level records: {"levels": [ ... ]}
 //
 // A level record uses Level_Data's field names, each optional with the record's default, except
@@ -36,6 +39,8 @@ struct LevelTables {
     int playableLevels = 0;
     std::vector<float> totalFeul;
     std::vector<int> targetDistance;
+    std::vector<int> passengerNotice;          // mode-1 levels whose completion shows the notice
+    std::vector<int> craftOffer;               // and those that offer the free craft
     std::vector<LevelEntry> storyLevels;       // mode 1: gameManager.levels
     std::vector<LevelEntry> checkpointLevels;  // mode 2: gameManager.Mode2Levels
 };

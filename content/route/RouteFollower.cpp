@@ -1,13 +1,22 @@
 #include "content/route/RouteFollower.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "game/flight/AeroplaneAiControl.h"
+#include "game/flight/AeroplaneController.h"
 #include "game/flight/AeroplaneUserControl2Axis.h"
 #include "game/flight/AeroplaneUserControl4Axis.h"
 #include "game/gameplay/LevelLoader.h"
 
 namespace content {
+
+namespace {
+// The speed at which the cross-track gain is measured: faster planes turn onto the axis as
+// firmly as slow ones, since they need more room to make the turn.
+constexpr float kReferenceSpeed = 120.0f;
+}  // namespace
 
 void RouteFollower::inspect(engine::Inspector<RouteFollower>& t) {
     t.field("route", &RouteFollower::route)
@@ -16,6 +25,10 @@ void RouteFollower::inspect(engine::Inspector<RouteFollower>& t) {
         .field("missed", &RouteFollower::missed)
         .field("finished", &RouteFollower::finished)
         .property("enabled", &RouteFollower::enabled, &RouteFollower::setEnabled)
+        .field("aimDistance", &RouteFollower::aimDistance)
+        .field("crossTrackGain", &RouteFollower::crossTrackGain)
+        .field("heightCorrection", &RouteFollower::heightCorrection)
+        .field("aimPoint", &RouteFollower::aimPoint)
         .property("target", &RouteFollower::target);
 }
 
@@ -29,6 +42,7 @@ void RouteFollower::onEnable() {
     if (auto* manual = getComponent<game::AeroplaneUserControl2Axis>()) manual->setEnabled(false);
     if (auto* manual = getComponent<game::AeroplaneUserControl4Axis>()) manual->setEnabled(false);
     if (auto* pilot = getComponent<game::AeroplaneAiControl>()) pilot->setEnabled(true);
+    if (!aimPoint) aimPoint = engine().createObject("AutopilotAim", &gameObject());
     aim(aimedIndex());
 }
 
@@ -55,7 +69,46 @@ engine::Handle<engine::GameObject> RouteFollower::target() const {
 void RouteFollower::aim(int index) {
     aimed_ = index;
     sideKnown_ = false;
-    if (auto* pilot = getComponent<game::AeroplaneAiControl>()) pilot->SetTarget(target());
+    const engine::GameObject* goal = target().get();
+    if (goal) steer(goal->transform());
+    if (auto* pilot = getComponent<game::AeroplaneAiControl>())
+        pilot->SetTarget(goal ? aimPoint : engine::Handle<engine::GameObject>());
+}
+
+void RouteFollower::steer(const engine::Transform& goal) {
+    engine::GameObject* point = aimPoint.get();
+    if (!point) return;
+    const engine::Transform& self = transform();
+    const glm::vec3 plane = self.position();
+    const glm::vec3 axis = goal.forward();
+    // Headings in the horizontal plane; "right" is clockwise seen from above.
+    auto flat = [](glm::vec3 v) {
+        const glm::vec2 h(v.x, v.z);
+        const float n = glm::length(h);
+        return n > 1e-4f ? h / n : glm::vec2(0.0f, 1.0f);
+    };
+    const glm::vec2 way = flat(axis);
+    const glm::vec2 nose = flat(self.forward());
+    auto rightOf = [](glm::vec2 h) { return glm::vec2(h.y, -h.x); };
+    const glm::vec2 offset(plane.x - goal.position().x, plane.z - goal.position().z);
+    const float crossTrack = glm::dot(offset, rightOf(way));  // metres right of the axis
+    const float headingError = std::atan2(glm::dot(way, rightOf(nose)), glm::dot(way, nose));
+    // Turn onto the axis, and towards it in proportion to the distance off it (a Stanley
+    // steering law): the autopilot banks by the angle at which the aim point lies.
+    const float turn =
+        std::clamp(headingError + std::atan2(-crossTrack * crossTrackGain, kReferenceSpeed),
+                   -glm::radians(60.0f), glm::radians(60.0f));
+    const float c = std::cos(turn), s = std::sin(turn);
+    const glm::vec2 bearing(nose.x * c + rightOf(nose).x * s, nose.y * c + rightOf(nose).y * s);
+
+    // The height: the axis's, a look-ahead further on, the error exaggerated so that the
+    // autopilot makes it up in time.
+    const float t = glm::dot(plane - goal.position(), axis);
+    const float axisHeight = (goal.position() + axis * t).y;
+    const float aheadHeight = (goal.position() + axis * (t + aimDistance)).y;
+    const float height = aheadHeight - (plane.y - axisHeight) * heightCorrection;
+    point->transform().setPosition(
+        {plane.x + bearing.x * aimDistance, height, plane.z + bearing.y * aimDistance});
 }
 
 void RouteFollower::fixedUpdate() {
@@ -66,6 +119,7 @@ void RouteFollower::fixedUpdate() {
     if (!goal) return;
     const glm::vec3 plane = transform().position();
     const engine::Transform& gate = goal->transform();
+    steer(gate);
 
     if (aimed_ >= r->markerCount()) {
         const glm::vec3 local = gate.inverseTransformPoint(plane);

@@ -7,6 +7,19 @@
 
 namespace game {
 
+namespace {
+
+// A shot's camera, or a lens hanging under one (a shot that shakes or orbits its lens while the
+// shot's own camera holds the place).
+bool isShotCamera(const engine::Camera& camera) {
+    const engine::GameObject& object = camera.gameObject();
+    if (object.getComponent<CutSceneCamera>()) return true;
+    const engine::GameObject* rig = object.parent();
+    return rig && rig->getComponent<CutSceneCamera>();
+}
+
+}  // namespace
+
 void HudUnderCutScene::inspect(engine::Inspector<HudUnderCutScene>& t) {
     t.field("covered", &HudUnderCutScene::covered);
 }
@@ -17,7 +30,7 @@ void HudUnderCutScene::lateUpdate() {
     // its completion panel must show even where a shot stays up after them.
     const gameManager* level = gameManager::instance.get();
     const bool closing = level && level->showingCutScene;
-    const bool shot = !closing && drawn && drawn->getComponent<CutSceneCamera>() != nullptr;
+    const bool shot = !closing && drawn && isShotCamera(*drawn);
     if (shot == covered) return;
     covered = shot;
     if (auto* canvas = getComponent<engine::Canvas>()) canvas->setEnabled(!covered);

@@ -12,8 +12,9 @@ void Camenable::onEnable() {
 }
 
 void Camenable::onDisable() {
-    mainCam->setActive(true);
-    baloonCam->setActive(false);
+    // Also run when the scene goes, after the cameras may have gone already.
+    if (engine::GameObject* cam = mainCam.get()) cam->setActive(true);
+    if (engine::GameObject* cam = baloonCam.get()) cam->setActive(false);
 }
 
 }  // namespace game

@@ -20,9 +20,11 @@ void WIninair::onEnable() {
 }
 
 void WIninair::onDisable() {
-    staticCam->setActive(false);
-    mainCam->setActive(true);
-    AeroplaneController::instance->checkCutscene = false;
+    // Also run when the scene goes, after its cameras or the plane may have gone already.
+    if (engine::GameObject* cam = staticCam.get()) cam->setActive(false);
+    if (engine::GameObject* cam = mainCam.get()) cam->setActive(true);
+    if (AeroplaneController* plane = AeroplaneController::instance.get())
+        plane->checkCutscene = false;
 }
 
 void WIninair::update() {

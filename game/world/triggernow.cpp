@@ -1,5 +1,7 @@
 #include "game/world/triggernow.h"
 
+#include "engine/physics/Rigidbody.h"
+
 namespace game {
 
 void triggernow::inspect(engine::Inspector<triggernow>& t) {
@@ -7,7 +9,11 @@ void triggernow::inspect(engine::Inspector<triggernow>& t) {
 }
 
 void triggernow::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
+    // The plane's colliders sit on its parts; the plane is the object of their rigid body.
+    const engine::Rigidbody* body = other.attachedRigidbody();
+    const bool plane = other.gameObject().compareTag("Player") ||
+                       (body && body->gameObject().compareTag("Player"));
+    if (!plane) return;
     tutTrigger->setActive(false);
     tutTrigger1->setActive(false);
 }

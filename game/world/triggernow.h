@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Takes two tutorial triggers away once the plane (an object tagged "Player") has entered it.
+// Takes two tutorial triggers away once the plane (an object tagged "Player", or a collider of
+// the rigid body of one) has entered it.
 class triggernow : public engine::Script<triggernow> {
   public:
     static constexpr std::string_view typeName = "triggernow";

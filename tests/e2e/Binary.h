@@ -50,9 +50,12 @@ class GameTest : public ::testing::Test {
   protected:
     std::filesystem::path dataDir;
     void SetUp() override {
+        // A parameterised test's name holds a '/', which a file name cannot.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
         dataDir = std::filesystem::temp_directory_path() /
-                  ("propwash-e2e-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("propwash-e2e-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dataDir);
     }
     void TearDown() override { std::filesystem::remove_all(dataDir); }

@@ -40,7 +40,7 @@ int occurrences(const std::string& text, const std::string& line) {
 }
 
 TEST_F(GameTest, CutSceneAnOpeningPlaysItsShotsWithTypedDialogueThenTheFlightTakesOver) {
-    // The fourth level: two opening shots of 4 seconds each.
+    // The fourth level: two opening shots, of 6.5 and 4.5 seconds.
     const std::string shots = "tecTicalLevels/Level3/CutScenes/";
     const auto r = runGame(dataDir,
                            storyLevel(3) + "print active " + shots +
@@ -53,7 +53,7 @@ TEST_F(GameTest, CutSceneAnOpeningPlaysItsShotsWithTypedDialogueThenTheFlightTak
                                "print text " +
                                shots +
                                "Opening1/Frame/Dialogue/Line\n"
-                               "seconds 2.5\n"
+                               "seconds 5\n"
                                "print active " +
                                shots +
                                "Opening1\n"
@@ -64,7 +64,7 @@ TEST_F(GameTest, CutSceneAnOpeningPlaysItsShotsWithTypedDialogueThenTheFlightTak
                                "print text " +
                                shots +
                                "Opening2/Frame/Dialogue/Line\n"
-                               "seconds 2\n"
+                               "seconds 2.5\n"
                                "print active " +
                                shots +
                                "Opening2\n"
@@ -80,10 +80,11 @@ TEST_F(GameTest, CutSceneAnOpeningPlaysItsShotsWithTypedDialogueThenTheFlightTak
         "active CutSceneControls/SkipCutScene = true\n"
         "text " +
         shots +
-        "Opening1/Frame/Dialogue/Speaker = \"MECHANIC\"\n"
+        "Opening1/Frame/Dialogue/Speaker = \"GUS\"\n"
         "text " +
         shots +
-        "Opening1/Frame/Dialogue/Line = \"Bad news: your left engine caught fire on the stand.\"\n"
+        "Opening1/Frame/Dialogue/Line = \"Gus here. Bad news: your engine caught fire on the "
+        "stand.\"\n"
         "active " +
         shots +
         "Opening1 = false\n"
@@ -92,7 +93,7 @@ TEST_F(GameTest, CutSceneAnOpeningPlaysItsShotsWithTypedDialogueThenTheFlightTak
         "Opening2/Camera = true\n"
         "text " +
         shots +
-        "Opening2/Frame/Dialogue/Line = \"Six rings over the ridge. Nurse her home.\"\n"
+        "Opening2/Frame/Dialogue/Line = \"No time to fix it. Over the ridge: nurse her home.\"\n"
         "active " +
         shots +
         "Opening2 = false\n"
@@ -142,7 +143,7 @@ TEST_F(GameTest, CutSceneSkippingTheOpeningPartWayLogsTheSkipAndTheLevelGoesOn) 
 }
 
 TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
-    // The third level closes with two shots of 2 seconds each.
+    // The third level closes with two shots, of 4.5 and 4 seconds.
     const std::string shots = "tecTicalLevels/Level2/CutScenes/";
     const auto r = runGame(dataDir,
                            storyLevel(2) +
@@ -153,7 +154,7 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                shots +
                                "Closing1/Camera\n"
                                "print active CutSceneControls/SkipEndCutScene\n"
-                               "seconds 2.1\n"
+                               "seconds 4.6\n"
                                "print active " +
                                shots +
                                "Closing1\n"
@@ -161,7 +162,7 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                shots +
                                "Closing2/Camera\n"
                                "print active HUD/CompletePanel\n"
-                               "seconds 2\n"
+                               "seconds 4\n"
                                "print active " +
                                shots +
                                "Closing2\n"
@@ -185,7 +186,7 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                      "Closing2 = false\n"
                                      "active HUD/CompletePanel = true\n"
                                      "active CutSceneControls/SkipEndCutScene = false\n"
-                                     "key coins = int 1001\n");
+                                     "key coins = int 702\n");
 }
 
 TEST_F(GameTest, CutSceneSkippingTheClosingShowsThePanelAndPaysExactlyOnce) {
@@ -208,7 +209,7 @@ TEST_F(GameTest, CutSceneSkippingTheClosingShowsThePanelAndPaysExactlyOnce) {
                                kFromDemo);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         // The level's reward and its distance score.
-        const std::string coins = level == 0 ? "500" : "1001";
+        const std::string coins = level == 0 ? "502" : "702";
         EXPECT_EQ(printed(r.output), "active " + shots +
                                          "Closing1 = false\n"
                                          "active HUD/CompletePanel = true\n"

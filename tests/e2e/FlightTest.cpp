@@ -64,7 +64,7 @@ TEST_F(GameTest, FlightTheLevelStartsWithThePlaneOnTheRunwayAndItsObjective) {
     EXPECT_EQ(rest,
               "scene Gameplay1 4\n"
               "text HUD/PlaneCanvas/LevelText = \"Level 1\"\n"
-              "text HUD/PlaneCanvas/Target = \"4KM\"\n"
+              "text HUD/PlaneCanvas/Target = \"10KM\"\n"
               "active HUD/ObjectivePanel = true\n"
               "active Planes/Plane1 = missing\n"
               "event analytics Level_Started_0_Mode_1\n"
@@ -95,7 +95,8 @@ TEST_F(GameTest, FlightHoldingTheControlsThroughTheInputAxesLiftsThePlaneOffTheR
         const std::vector<float> heights = altitudes(r.output);
         ASSERT_EQ(heights.size(), 30u) << r.output;
         EXPECT_LT(heights.front(), 2.0f) << c.what;  // still rolling after a second
-        EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 20.0f) << c.what << "\n"
+        // Well off the runway before the first lesson stops the game at its first volume.
+        EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 10.0f) << c.what << "\n"
                                                                             << r.output;
     }
 }
@@ -137,7 +138,7 @@ TEST_F(GameTest, FlightAMalformedLevelFileIsReportedByItsNameAndKey) {
     const Case cases[] = {
         {"StoryMode/Level0.json", "\"type\": \"finish\"", "\"type\": \"finnish\"",
          "error: 3: scene 'Gameplay1' could not be built: asset 'StoryMode/Level0': objects[", 1},
-        {"StoryMode/Levels.json", "\"playableLevels\": 4", "\"playableLevels\": \"four\"",
+        {"StoryMode/Levels.json", "\"playableLevels\": 16", "\"playableLevels\": \"sixteen\"",
          "error: 3: scene 'Gameplay1' cannot be started: asset 'StoryMode/Levels': "
          "playableLevels: expected a whole number",
          1},

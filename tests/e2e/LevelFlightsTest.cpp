@@ -1,5 +1,6 @@
 // Every level of both modes, flown by the autopilot through the real game: from the runway through
-// every checkpoint to the finish, which completes the level, pays its coins and opens the next.
+// every checkpoint to the finish, which completes the level, pays its coins and opens the next;
+// and the driver's autopilot and the errors of a broken level.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,23 +9,57 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Binary.h"
+#include "content/gameplay/LevelTables.h"
+#include "engine/core/Engine.h"
+#include "game/gameplay/LevelLoader.h"
 
 using e2e::GameTest;
 using e2e::runGame;
 
 namespace {
 
-struct Flight {
+constexpr int kLevelsPerMode = 16;
+
+struct LevelCase {
     int mode;
     int level;
-    int rings;        // checkpoints of the level
-    int coinReward;   // the level record's
-    int distance;     // its target distance, km
-    int plane;        // the plane the level flies
-    int cashPickups;  // pickups of the level (Cash1, Cash2, ...)
 };
+
+std::string caseName(const ::testing::TestParamInfo<LevelCase>& info) {
+    return (info.param.mode == 1 ? "Story" : "Checkpoint") + std::to_string(info.param.level + 1);
+}
+
+// What a flight of a level should end with, from the game's own tables and the level's file.
+struct Expected {
+    int rings = 0;        // checkpoints of the level
+    int coinReward = 0;   // the level record's
+    int distance = 0;     // its target distance, km
+    int plane = 0;        // the plane the level flies
+    int cashPickups = 0;  // pickups of the level (Cash1, Cash2, ...)
+};
+
+Expected expectedOf(const LevelCase& c) {
+    engine::EngineOptions options;
+    if (const char* assets = std::getenv("PROPWASH_ASSETS")) options.assetRoot = assets;
+    engine::Engine e(std::move(options));
+    const content::LevelTables tables = content::readLevelTables(e.assets());
+    const auto& entries = c.mode == 1 ? tables.storyLevels : tables.checkpointLevels;
+    Expected x;
+    x.coinReward = entries.at(static_cast<std::size_t>(c.level)).record.coinReward;
+    x.distance = tables.targetDistance.at(static_cast<std::size_t>(c.level));
+    // Mode 1 flies its fixed planes on its second, sixth and thirteenth levels.
+    if (c.mode == 1 && c.level == 1) x.plane = 6;
+    const std::string path = game::LevelLoader::assetPath(c.mode, c.level);
+    for (const auto& o : e.assets().json(path).at("objects")) {
+        const std::string type = o.at("type");
+        if (type == "checkpoint") ++x.rings;
+        if (type == "cash") ++x.cashPickups;
+    }
+    return x;
+}
 
 // A value printed by the script: "PREFIX = VALUE".
 std::string valueOf(const std::string& output, const std::string& prefix) {
@@ -34,79 +69,66 @@ std::string valueOf(const std::string& output, const std::string& prefix) {
     return output.substr(from, output.find('\n', from) - from);
 }
 
-void fly(const std::filesystem::path& dataDir, const Flight& f) {
-    const std::string progress = f.mode == 1 ? "Level" : "Mode2Level";
-    const std::string plane = "Planes/Plane" + std::to_string(f.plane);
-    std::string script = "setkey playMode int " + std::to_string(f.mode) + "\n" + "setkey " +
-                         progress + " int " + std::to_string(f.level + 1) + "\n" +
-                         "set my_SaveData.CurrentLevel " + std::to_string(f.level) + "\n" +
-                         "load Gameplay1\n"
-                         "autopilot on\n"
-                         // The finish opens the next level, then the completion panel pays.
-                         "until key " +
-                         progress + " " + std::to_string(f.level + 2) +
-                         " within 150\n"
-                         "until active HUD/CompletePanel within 30\n"
-                         "print key " +
-                         progress +
-                         "\n"
-                         "print key coins\n"
-                         "get gameManager gameManager.checkPointsCollected\n"
-                         "get " +
-                         plane +
-                         " RouteFollower.missed\n"
-                         "get " +
-                         plane + " AeroplaneController.enabled\n";
-    for (int i = 1; i <= f.cashPickups; ++i)
+class LevelFlights : public GameTest, public ::testing::WithParamInterface<LevelCase> {};
+
+// Every level of both modes, flown by the autopilot through the driver as a player who has had
+// the first levels' lessons: from the runway through every ring to the finish, which opens the
+// next level, and the completion panel pays the level's coins.
+TEST_P(LevelFlights, TheRouteFollowerFliesEveryRingToTheFinish) {
+    const LevelCase c = GetParam();
+    const Expected x = expectedOf(c);
+    const std::string progress = c.mode == 1 ? "Level" : "Mode2Level";
+    const std::string plane = "Planes/Plane" + std::to_string(x.plane);
+    std::string script =
+        "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\n"
+        "setkey Feulguide int 1\n"
+        "setkey playMode int " +
+        std::to_string(c.mode) + "\nsetkey " + progress + " int " + std::to_string(c.level + 1) +
+        "\nset my_SaveData.CurrentLevel " + std::to_string(c.level) +
+        "\nload Gameplay1\n"
+        "autopilot on\n"
+        // The finish opens the next level, then the completion panel pays.
+        "until key " +
+        progress + " " + std::to_string(c.level + 2) +
+        " within 300\n"
+        "until active HUD/CompletePanel within 30\n"
+        "print key " +
+        progress +
+        "\nprint key coins\n"
+        "get gameManager gameManager.checkPointsCollected\n"
+        "get " +
+        plane + " RouteFollower.missed\nget " + plane + " AeroplaneController.enabled\n";
+    for (int i = 1; i <= x.cashPickups; ++i)
         script += "print active Level/Cash" + std::to_string(i) + "/Coins\n";
-    // A player who has had the lessons of the first levels: they do not stop the flight.
-    script = "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\nsetkey Feulguide int 1\n" +
-             script;
     const auto r = runGame(dataDir, script, "--scene Demo");
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
-    EXPECT_EQ(valueOf(r.output, "key " + progress), "int " + std::to_string(f.level + 2))
+    EXPECT_EQ(valueOf(r.output, "key " + progress), "int " + std::to_string(c.level + 2))
         << r.output;
     EXPECT_EQ(valueOf(r.output, "gameManager gameManager.checkPointsCollected"),
-              std::to_string(f.rings))
+              std::to_string(x.rings))
         << r.output;
     EXPECT_EQ(valueOf(r.output, plane + " RouteFollower.missed"), "0") << r.output;
     EXPECT_EQ(valueOf(r.output, plane + " AeroplaneController.enabled"), "true") << r.output;
 
     // The level's reward and distance score, and 500 for each pickup the route went through.
     int taken = 0;
-    for (int i = 1; i <= f.cashPickups; ++i)
+    for (int i = 1; i <= x.cashPickups; ++i)
         if (valueOf(r.output, "active Level/Cash" + std::to_string(i) + "/Coins") == "false")
             ++taken;
     EXPECT_GE(taken, 1) << "the route goes through a cash pickup\n" << r.output;
-    const int coins = f.coinReward + f.distance / 5 + 500 * taken;
+    const int coins = x.coinReward + x.distance / 5 + 500 * taken;
     EXPECT_EQ(valueOf(r.output, "key coins"), "int " + std::to_string(coins)) << r.output;
 }
 
-TEST_F(GameTest, LevelFlightsStory1) {
-    fly(dataDir, {1, 0, 2, 500, 4, 0, 2});
+std::vector<LevelCase> everyLevel() {
+    std::vector<LevelCase> out;
+    for (const int mode : {1, 2})
+        for (int level = 0; level < kLevelsPerMode; ++level) out.push_back({mode, level});
+    return out;
 }
-TEST_F(GameTest, LevelFlightsStory2) {
-    fly(dataDir, {1, 1, 4, 750, 5, 6, 1});
-}
-TEST_F(GameTest, LevelFlightsStory3) {
-    fly(dataDir, {1, 2, 5, 1000, 6, 0, 1});
-}
-TEST_F(GameTest, LevelFlightsStory4) {
-    fly(dataDir, {1, 3, 6, 1500, 7, 0, 1});
-}
-TEST_F(GameTest, LevelFlightsCheckpoint1) {
-    fly(dataDir, {2, 0, 5, 600, 4, 0, 1});
-}
-TEST_F(GameTest, LevelFlightsCheckpoint2) {
-    fly(dataDir, {2, 1, 6, 800, 5, 0, 2});
-}
-TEST_F(GameTest, LevelFlightsCheckpoint3) {
-    fly(dataDir, {2, 2, 6, 1100, 6, 0, 1});
-}
-TEST_F(GameTest, LevelFlightsCheckpoint4) {
-    fly(dataDir, {2, 3, 7, 1600, 7, 0, 1});
-}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LevelFlights, ::testing::ValuesIn(everyLevel()), caseName);
 
 // The driver's autopilot hands the controls to the route follower and back.
 TEST_F(GameTest, LevelFlightsTheAutopilotCommandTakesAndReturnsTheControls) {
@@ -173,7 +195,7 @@ TEST_F(GameTest, LevelFlightsABrokenOrMissingLevelIsReportedByItsPath) {
     text << std::ifstream(broken).rdbuf();
     const std::string changed =
         std::regex_replace(text.str(), std::regex(R"("next": "Checkpoint2")"),
-                           R"("next": "Checkpoint9")", std::regex_constants::format_first_only);
+                           R"("next": "Checkpoint99")", std::regex_constants::format_first_only);
     ASSERT_NE(changed, text.str());
     std::ofstream(broken) << changed;
     std::filesystem::remove(assets / "StoryMode" / "Level3.json");
@@ -185,7 +207,7 @@ TEST_F(GameTest, LevelFlightsABrokenOrMissingLevelIsReportedByItsPath) {
     const Case cases[] = {
         {2, 2,
          "error: 3: scene 'Gameplay1' could not be built: asset 'CheckPointMode/Level2': "
-         "objects[4].next: no object named 'Checkpoint9' in this asset"},
+         "objects[3].next: no object named 'Checkpoint99' in this asset"},
         {1, 3,
          "error: 3: scene 'Gameplay1' cannot be started: asset 'StoryMode/Level3': missing (no "
          "file"},

@@ -24,7 +24,7 @@ namespace {
 std::vector<std::string> levelPaths() {
     std::vector<std::string> out;
     for (const int mode : {1, 2})
-        for (int level = 0; level < 4; ++level)
+        for (int level = 0; level < 16; ++level)
             out.push_back(game::LevelLoader::assetPath(mode, level));
     return out;
 }
@@ -85,9 +85,9 @@ TEST(LevelAssets, TheTerrainsGroundLiesWhereItsHeightsSayAndTheRunwayOnTop) {
 TEST(LevelAssets, EverySpawnPointStandsOnItsLevelsRunwayFacingAlongIt) {
     Engine e;
     const LevelTables tables = readLevelTables(e.assets());
-    EXPECT_EQ(tables.playableLevels, 4);
-    ASSERT_EQ(tables.storyLevels.size(), 4u);
-    ASSERT_EQ(tables.checkpointLevels.size(), 4u);
+    EXPECT_EQ(tables.playableLevels, 16);
+    ASSERT_EQ(tables.storyLevels.size(), 16u);
+    ASSERT_EQ(tables.checkpointLevels.size(), 16u);
     int mode = 1;
     for (const auto* entries : {&tables.storyLevels, &tables.checkpointLevels}) {
         for (std::size_t i = 0; i < entries->size(); ++i) {

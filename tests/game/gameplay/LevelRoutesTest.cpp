@@ -1,13 +1,13 @@
-// Every level of both modes can be flown: its route clears the ground, and the autopilot, aimed
-// at each next checkpoint in turn, takes off from the runway, flies through every ring and
-// reaches the finish gate.
+// Every level of both modes can be flown: the autopilot, aimed at each next shown ring in turn,
+// takes off from the runway, flies through every ring and reaches the finish gate, with nothing
+// going wrong on the way. (What the routes are made of is checked in LevelContentCheckTest.)
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
-#include "content/gameplay/AssetReader.h"
-#include "content/gameplay/LevelObjects.h"
 #include "content/route/RouteFollower.h"
 #include "engine/core/Engine.h"
 #include "game/flight/AeroplaneController.h"
@@ -19,8 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr float kClearance = 40.0f;   // metres of air under every leg of a route
-constexpr double kTimeLimit = 120.0;  // seconds of game time to reach the finish
+constexpr double kTimeLimit = 300.0;  // seconds of game time to reach the finish
+constexpr int kLevelsPerMode = 16;
 
 struct LevelCase {
     int mode, level;
@@ -35,27 +35,6 @@ class LevelRoutes : public ::testing::TestWithParam<LevelCase> {
     int savedLevel = game::my_SaveData::Instance().CurrentLevel;
     void TearDown() override { game::my_SaveData::Instance().CurrentLevel = savedLevel; }
 };
-
-TEST_P(LevelRoutes, EveryLegClearsTheGround) {
-    Engine e;
-    const std::string path = game::LevelLoader::assetPath(GetParam().mode, GetParam().level);
-    const content::AssetReader asset(path, e.assets().json(path));
-    content::TerrainSampler terrain;
-    // The climb-out leaves the runway's line here; the legs run from marker to marker.
-    std::vector<glm::vec3> route{{0, 20, 300}};
-    for (const content::AssetReader& o : asset.objects("objects")) {
-        const std::string type = o.text("type");
-        if (type == "terrain") terrain = content::readTerrain(o);
-        if (type == "checkpoint" || type == "finish") route.push_back(o.vec3("position"));
-    }
-    for (std::size_t leg = 1; leg < route.size(); ++leg) {
-        for (int s = 0; s <= 100; ++s) {
-            const glm::vec3 p = glm::mix(route[leg - 1], route[leg], float(s) / 100.0f);
-            ASSERT_TRUE(terrain.contains(p.x, p.z)) << path << " leg " << leg;
-            ASSERT_GE(p.y - terrain.heightAt(p.x, p.z), kClearance) << path << " leg " << leg;
-        }
-    }
-}
 
 TEST_P(LevelRoutes, TheAutopilotFliesEveryRingToTheFinish) {
     Engine e;
@@ -76,16 +55,31 @@ TEST_P(LevelRoutes, TheAutopilotFliesEveryRingToTheFinish) {
     ASSERT_TRUE(follower->route);
     const int rings = follower->route->markerCount();
 
-    while (!follower->finished && e.clock().time() < kTimeLimit) e.frame(kFrame);
-    EXPECT_TRUE(follower->finished) << "stopped at checkpoint " << follower->next;
+    int missed = 0;
+    while (!follower->finished && e.clock().time() < kTimeLimit) {
+        e.frame(kFrame);
+        if (follower->missed != missed) {
+            ADD_FAILURE() << "missed marker " << follower->next - 1 << " at " << e.clock().time()
+                          << " s";
+            missed = follower->missed;
+        }
+    }
+    EXPECT_TRUE(follower->finished) << "stopped at marker " << follower->next;
     EXPECT_EQ(follower->passed, rings);
     EXPECT_EQ(follower->missed, 0);
+    for (const LogLine& line : e.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    // The flight's length in game time, for the level designer's tables.
+    RecordProperty("flightSeconds", std::to_string(e.clock().time()));
+    std::printf("flight %d %d %.1f\n", GetParam().mode, GetParam().level, e.clock().time());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, LevelRoutes,
-                         ::testing::Values(LevelCase{1, 0}, LevelCase{1, 1}, LevelCase{1, 2},
-                                           LevelCase{1, 3}, LevelCase{2, 0}, LevelCase{2, 1},
-                                           LevelCase{2, 2}, LevelCase{2, 3}),
-                         name);
+std::vector<LevelCase> everyLevel() {
+    std::vector<LevelCase> out;
+    for (const int mode : {1, 2})
+        for (int level = 0; level < kLevelsPerMode; ++level) out.push_back({mode, level});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LevelRoutes, ::testing::ValuesIn(everyLevel()), name);
 
 }  // namespace

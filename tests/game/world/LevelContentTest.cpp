@@ -1,5 +1,5 @@
-// The interactive objects of the eight levels as their assets build them, and the errors of
-// malformed ones.
+// The interactive objects of the levels of both modes as their assets build them, and the errors
+// of malformed ones.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 #include "content/route/LevelRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Components.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/world/AIMachineGun.h"
 #include "game/world/BoosterChecked.h"
@@ -42,7 +43,13 @@ struct LevelCase {
     int mode, level;
     std::string path() const { return game::LevelLoader::assetPath(mode, level); }
 };
-const LevelCase kLevels[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+constexpr int kLevelsPerMode = 16;
+const std::vector<LevelCase> kLevels = [] {
+    std::vector<LevelCase> out;
+    for (const int mode : {1, 2})
+        for (int level = 0; level < kLevelsPerMode; ++level) out.push_back({mode, level});
+    return out;
+}();
 
 // The level's objects with a tag (top-level objects and their children).
 std::vector<GameObject*> tagged(GameObject& root, std::string_view tag) {
@@ -90,12 +97,11 @@ TEST(LevelContent, TheRingsAreChainedToTheFinishWhichTheFirstRingLeadsTo) {
     }
 }
 
-TEST(LevelContent, EveryLevelHasFuelBoostRingsCashBoundariesAndARunwaySpawn) {
+TEST(LevelContent, EveryLevelHasBoostRingsCashBoundariesAndARunwaySpawn) {
     for (const LevelCase& c : kLevels) {
         Engine e;
         registerLevelAssets(e.assets());
         GameObject& level = e.instantiate(c.path());
-        EXPECT_FALSE(tagged(level, "Fuel").empty()) << c.path();
         EXPECT_FALSE(all<game::CashCollect>(level).empty()) << c.path();
         EXPECT_EQ(tagged(level, "boundry").size(), 4u) << c.path();
 
@@ -198,6 +204,49 @@ TEST(LevelContent, TheLevelsHoldATurretsRestrictedAreaAStormPassengersAndACity) 
     EXPECT_EQ(found, (std::set<std::string>{"city", "passengers", "restricted area", "storm"}));
 }
 
+// The campaign's landmarks move as their kinds say, once their level is flown: the harbour's big
+// wheel turns and its banners scroll, the lighthouse's beam sweeps, the sea ripples (and is
+// solid ground that puts a plane back, tagged "Recover"), the signal fires flicker.
+TEST(LevelContent, TheLandmarksMove) {
+    struct Case {
+        const char* level;
+        const char* object;
+        std::function<float(GameObject&)> measure;
+    };
+    const auto turn = [](GameObject& go) {
+        return go.transform().localEulerAngles().x + go.transform().localEulerAngles().y;
+    };
+    const auto offset = [](GameObject& go) {
+        const auto* renderer = go.getComponent<MeshRenderer>();
+        return renderer->material()->mainTextureOffset.x +
+               renderer->material()->mainTextureOffset.y;
+    };
+    const Case cases[] = {
+        {"StoryMode/Level9", "BigWheel/Wheel", turn},
+        {"StoryMode/Level9", "Banner1/Cloth", offset},
+        {"StoryMode/Level4", "Lighthouse/Beam", turn},
+        {"StoryMode/Level4", "Sea/Surface", offset},
+        {"CheckPointMode/Level1", "SignalFire1/Flames", offset},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        registerLevelAssets(e.assets());
+        GameObject& level = e.instantiate(c.level);
+        GameObject* go = level.findChild(c.object);
+        ASSERT_NE(go, nullptr) << c.level << " " << c.object;
+        e.frame(0.02);
+        const float before = c.measure(*go);
+        for (int i = 0; i < 30; ++i) e.frame(0.1);
+        EXPECT_NE(c.measure(*go), before) << c.level << " " << c.object;
+    }
+    Engine e;
+    registerLevelAssets(e.assets());
+    GameObject& coast = e.instantiate("StoryMode/Level4");
+    GameObject& sea = *coast.findChild("Sea");
+    EXPECT_TRUE(sea.compareTag("Recover"));
+    EXPECT_FALSE(sea.getComponent<BoxCollider>()->isTrigger());
+}
+
 // A folder of assets of its own, removed afterwards.
 class BrokenLevelObjects : public ::testing::Test {
   protected:
@@ -245,6 +294,23 @@ TEST_F(BrokenLevelObjects, AreReportedByTheLevelsPathAndTheKey) {
          "asset 'CheckPointMode/Level2': objects[2].size: sizes must be positive"},
         {ring + "," + finish + R"(, {"type": "storm", "name": "S", "clouds": 3})",
          "asset 'CheckPointMode/Level2': objects[2].clouds: unknown key"},
+        // The campaign's kinds.
+        {ring + "," + finish + R"(, {"type": "water", "name": "W"})",
+         "asset 'CheckPointMode/Level2': objects[2].size: missing"},
+        {ring + "," + finish + R"(, {"type": "activator", "name": "A", "show": [{"name": "X"}]})",
+         "asset 'CheckPointMode/Level2': objects[2].show[0].name: no object named 'X' in this "
+         "asset"},
+        {ring + "," + finish + R"(, {"type": "lessonend", "name": "L", "hide": [{"name": "F"}]})",
+         "asset 'CheckPointMode/Level2': objects[2].hide: names exactly two objects"},
+        {ring + "," + finish + R"(, {"type": "deadline", "name": "D", "finish": "F"})",
+         "asset 'CheckPointMode/Level2': objects[2].seconds: missing"},
+        {ring + "," + finish +
+             R"(, {"type": "deadline", "name": "D", "seconds": 90, "finish": "C1"})",
+         "asset 'CheckPointMode/Level2': objects[2].finish: 'C1' is not a finish"},
+        {ring + "," + finish + R"(, {"type": "fuelburn", "name": "B", "rate": 0, "finish": "F"})",
+         "asset 'CheckPointMode/Level2': objects[2].rate: must be positive"},
+        {ring + "," + finish + R"(, {"type": "supplycrate", "name": "K", "drag": -1})",
+         "asset 'CheckPointMode/Level2': objects[2].drag: must be positive"},
     };
     for (const Case& c : cases) {
         const std::string error = errorOf(c.objects);

@@ -169,8 +169,16 @@ TEST(Boxes, ABoxLeavingTheAreaIsHiddenAndTheCubesShowOnRequest) {
     for (const auto& cube : cubes.cubes) EXPECT_TRUE(cube->activeSelf());
 }
 
-TEST(TutorialTriggers, OnlyAColliderTaggedPlayerTakesThemAway) {
-    for (const char* tag : {"Player", "checkCollector"}) {
+// The plane: a collider tagged "Player", or a collider of a body whose object is (the game's
+// plane carries its colliders on its parts). Anything else leaves the triggers.
+TEST(TutorialTriggers, OnlyThePlaneTakesThemAway) {
+    struct Case {
+        const char* plane;
+        const char* part;
+        bool taken;
+    };
+    for (const Case c : {Case{"Untagged", "Player", true}, Case{"Player", "Untagged", true},
+                         Case{"Untagged", "checkCollector", false}}) {
         WorldRig rig;
         GameObject& first = rig.engine.createObject("Tut1");
         GameObject& second = rig.engine.createObject("Tut2");
@@ -178,12 +186,12 @@ TEST(TutorialTriggers, OnlyAColliderTaggedPlayerTakesThemAway) {
         trigger.tutTrigger = first;
         trigger.tutTrigger1 = second;
         rig.collector->setActive(false);
-        rig.fuselage->setTag(tag);
+        rig.plane->setTag(c.plane);
+        rig.fuselage->setTag(c.part);
         rig.steps(1);
         rig.moveTo({0, 50, 1000});
-        const bool taken = std::string(tag) == "Player";
-        EXPECT_EQ(first.activeSelf(), !taken) << tag;
-        EXPECT_EQ(second.activeSelf(), !taken) << tag;
+        EXPECT_EQ(first.activeSelf(), !c.taken) << c.plane << " " << c.part;
+        EXPECT_EQ(second.activeSelf(), !c.taken) << c.plane << " " << c.part;
     }
 }
 

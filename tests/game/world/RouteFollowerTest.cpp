@@ -61,19 +61,27 @@ TEST(RouteFollower, TakesTheControlsAndAimsAtEachNextMarkerInTurn) {
     EXPECT_EQ(r.follower->route.get(), r.route);  // found in the world
     EXPECT_FALSE(r.manual->enabled());
     EXPECT_TRUE(r.pilotAi->enabled());
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(0));
+    EXPECT_EQ(r.follower->target().get(), r.ring(0));
+    // The autopilot steers at the follower's aim point, ahead of the plane on the way to the
+    // ring: straight on, since the plane is on the ring's axis.
+    ASSERT_TRUE(r.follower->aimPoint);
+    EXPECT_EQ(r.pilotAi->m_Target.get(), r.follower->aimPoint.get());
+    const glm::vec3 aim = r.follower->aimPoint->transform().position();
+    EXPECT_NEAR(aim.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(aim.y, 50.0f, 1e-3f);
+    EXPECT_NEAR(aim.z, r.follower->aimDistance, 1e-2f);
 
     r.flyTo({10, 55, 150});  // through the first ring, 11 m off its centre
     EXPECT_EQ(r.follower->passed, 1);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(1));
+    EXPECT_EQ(r.follower->target().get(), r.ring(1));
     r.flyTo({65, 50, 250});  // crosses the second ring's plane 37.5 m off its centre
     EXPECT_EQ(r.follower->passed, 1);
     EXPECT_EQ(r.follower->missed, 1);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));
+    EXPECT_EQ(r.follower->target().get(), r.ring(2));
     r.flyTo({0, 50, 280});
     r.flyTo({0, 50, 350});
     EXPECT_EQ(r.follower->passed, 2);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.route->finish.get());
+    EXPECT_EQ(r.follower->target().get(), r.route->finish.get());
     EXPECT_FALSE(r.follower->finished);
     r.flyTo({45, 50, 400});
     EXPECT_TRUE(r.follower->finished);
@@ -81,6 +89,21 @@ TEST(RouteFollower, TakesTheControlsAndAimsAtEachNextMarkerInTurn) {
     r.follower->setEnabled(false);
     EXPECT_TRUE(r.manual->enabled());
     EXPECT_FALSE(r.pilotAi->enabled());
+}
+
+// Off the ring's axis, the aim point turns the plane back onto it, and lies as far again beyond
+// the axis's height as the plane is off it.
+TEST(RouteFollower, SteersBackOntoTheRingsAxis) {
+    Route r;
+    r.follower->setEnabled(true);
+    r.plane.transform().setPosition({60, 80, 0});  // right of the axis and 30 m above it
+    r.steps(1);
+    const glm::vec3 aim = r.follower->aimPoint->transform().position();
+    EXPECT_LT(aim.x, 60.0f);  // turns left, towards the axis
+    EXPECT_NEAR(aim.y, 50.0f - 30.0f * r.follower->heightCorrection, 1e-2f);
+    r.plane.transform().setPosition({-60, 50, 0});  // left of it: turns right
+    r.steps(1);
+    EXPECT_GT(r.follower->aimPoint->transform().position().x, -60.0f);
 }
 
 TEST(RouteFollower, FlyingBackThroughARingDoesNotCountIt) {
@@ -101,21 +124,21 @@ TEST(RouteFollower, AimsAtTheNextShownMarker) {
     Route r;
     r.ring(1)->setActive(false);
     r.follower->setEnabled(true);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(0));
+    EXPECT_EQ(r.follower->target().get(), r.ring(0));
     r.flyTo({0, 50, 150});
     EXPECT_EQ(r.follower->passed, 1);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));  // the second ring is hidden
+    EXPECT_EQ(r.follower->target().get(), r.ring(2));  // the second ring is hidden
 
     r.ring(1)->setActive(true);  // shown again: it is ahead of the aimed ring, so aimed first
     r.steps(1);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(1));
+    EXPECT_EQ(r.follower->target().get(), r.ring(1));
     r.flyTo({0, 50, 250});
     EXPECT_EQ(r.follower->passed, 2);
 
     // Nothing shown ahead: the follower keeps to the next ring in order.
     r.ring(2)->setActive(false);
     r.steps(1);
-    EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));
+    EXPECT_EQ(r.follower->target().get(), r.ring(2));
 }
 
 }  // namespace
