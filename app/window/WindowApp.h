@@ -9,6 +9,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/InputMapper.h"
 #include "engine/audio/output/SoundOutput.h"
+#include "engine/core/Handle.h"
 #include "engine/render/gl/FrameRenderer.h"
 
 namespace app::window {
@@ -25,7 +26,8 @@ struct FrameTimes {
 
 // The game in its window: each frame takes the window's events (input, resizing, hiding),
 // runs the engine's frame, draws it, updates the sound and shows the picture. While the
-// window is hidden nothing is drawn and the sound holds. F11 toggles fullscreen.
+// window is hidden nothing is drawn and the sound holds. F11 toggles fullscreen. The frame
+// counter (FpsOverlay) shows while the graphics settings ask for it.
 class WindowApp {
   public:
     explicit WindowApp(Session& session, WindowSettings settings = {});
@@ -65,6 +67,7 @@ class WindowApp {
   private:
     void handle(const union SDL_Event& event);
     void setHidden(bool hidden);
+    void showFrameCounter();
 
     Session& session_;
     WindowSettings settings_;
@@ -72,6 +75,7 @@ class WindowApp {
     std::unique_ptr<engine::gl::FrameRenderer> renderer_;
     std::unique_ptr<engine::audio::SoundOutput> sound_;
     std::unique_ptr<InputMapper> input_;
+    engine::Handle<engine::GameObject> fpsOverlay_;
     FrameTimes times_;
     bool closed_ = false;
     bool hidden_ = false;

@@ -16,8 +16,6 @@ class SceneryClearing : public engine::Script<SceneryClearing> {
     static void inspect(engine::Inspector<SceneryClearing>& t);
 
     glm::vec2 halfSize{0.0f};
-
-    bool covers(glm::vec2 worldXZ) const;
 };
 
 }  // namespace content

@@ -19,7 +19,7 @@ GraphicsSettings& GraphicsSettings::of(Engine& engine) {
 float GraphicsSettings::pixelBudget(int qualityLevel) {
     // Millions of pixels: a phone-class device draws about a 640 x 360 scene, a mid-range one
     // about 1024 x 576, the strongest any window at full resolution.
-    static constexpr float kBudgets[] = {0.23f, 0.3f, 0.45f, 0.6f, 1.3f, 2.2f};
+    static constexpr float kBudgets[] = {0.2304f, 0.3f, 0.45f, 0.6f, 1.3f, 2.2f};
     if (qualityLevel < 0) return kBudgets[0];
     if (qualityLevel > 5) return 1.0e9f;
     return kBudgets[qualityLevel];

@@ -290,7 +290,7 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
             }
             const Look* look = lookOf(material.get());
             const float distance = std::max(glm::length(centre - cameraPosition_) - radius, 0.0f);
-            Item item{mesh, look, f.world, distance, nullptr, 1};
+            Item item{mesh, look, f.world, distance, nullptr, 1, mesh->indexCount};
             (look->blend == BlendMode::Opaque ? opaque_ : blended_).push_back(item);
             continue;
         }
@@ -309,11 +309,18 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
             ++stats.culled;
             continue;
         }
-        const GpuMesh* mesh = nearMesh;
-        if (batch.farMesh && batch.farDistance > 0.0f && distance > batch.farDistance)
-            if (const GpuMesh* far = meshes.get(batch.farMesh)) mesh = far;
         const Look* look = lookOf(batch.material.get());
-        Item item{mesh, look, f.world, distance, list, std::min(count, list->count)};
+        const int copies = std::min(count, list->count);
+        Item item{nearMesh, look, f.world, distance, list, copies, nearMesh->indexCount};
+        if (batch.farMesh && batch.farDistance > 0.0f && distance > batch.farDistance)
+            if (const GpuInstances* far = instances.baked(batch.instances, batch.farMesh))
+                item = {&far->baked,
+                        look,
+                        f.world,
+                        distance,
+                        nullptr,
+                        copies,
+                        far->indicesPerCopy * copies};
         (look->blend == BlendMode::Opaque ? opaque_ : blended_).push_back(item);
     }
     // Near to far: what is in front is drawn first and hides the rest from the pixel shader.
@@ -413,13 +420,14 @@ void SceneRenderer::drawItems(const std::vector<Item>& items, TextureCache& text
         if (item.instances) {
             bindInstanceAttributes(item.instances->vbo);
             instancedVao = true;
-            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, item.indices, GL_UNSIGNED_INT, nullptr,
                                     item.count);
             stats.instances += item.count;
-            stats.triangles += static_cast<long>(item.mesh->indexCount / 3) * item.count;
+            stats.triangles += static_cast<long>(item.indices / 3) * item.count;
         } else {
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            stats.triangles += item.mesh->indexCount / 3;
+            glDrawElements(GL_TRIANGLES, item.indices, GL_UNSIGNED_INT, nullptr);
+            stats.triangles += item.indices / 3;
+            if (item.count > 1) stats.instances += item.count;  // a baked batch's copies
         }
         ++stats.drawCalls;
     }

@@ -82,8 +82,9 @@ class SceneRenderer {
         const Look* look;
         glm::mat4 model;
         float distance;
-        const GpuInstances* instances;  // null for a single mesh
+        const GpuInstances* instances;  // null for a single mesh (or a baked batch)
         int count;                      // copies to draw
+        GLsizei indices;                // indices to draw (of each copy, when instanced)
     };
     struct Effect {
         ParticleSystem* effect;
