@@ -18,11 +18,12 @@ TEST(GraphicsSettings, TheDefaultRenderScaleFitsTheDeviceClassesBudgetToTheWindo
         float scale;
     };
     const Case cases[] = {
-        {3, {1280, 720}, 0.8f},    // 0.92 MP against 0.6 MP: 0.807, stepped down
-        {4, {1920, 1080}, 0.75f},  // 2.07 MP against 1.3 MP: 0.79
+        {3, {1280, 720}, 0.6f},    // 0.92 MP against 0.34 MP: 0.607, stepped down
+        {4, {1920, 1080}, 0.6f},   // 2.07 MP against 0.75 MP: 0.602
+        {1, {1280, 720}, 0.5f},    // 0.26 MP: 0.53
         {2, {640, 360}, 1.0f},     // smaller than the budget: full resolution
         {0, {3840, 2160}, 0.25f},  // never below a quarter
-        {5, {2560, 1440}, 0.75f},  // 3.7 MP against 2.2 MP: 0.77
+        {5, {2560, 1440}, 0.6f},   // 3.7 MP against 1.5 MP: 0.64
         {6, {3840, 2160}, 1.0f},   // above the table: no limit
         {-1, {1280, 720}, 0.5f},   // unknown classes below the table take its first budget
     };
@@ -47,7 +48,7 @@ TEST(GraphicsSettings, ThePlayersRenderScaleIsStoredClampedAndForgottenOnRequest
     EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.25f);
     g.useDefaultRenderScale();
     EXPECT_FALSE(e.store().hasKey("renderScale"));
-    EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.8f);
+    EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.6f);
 }
 
 TEST(GraphicsSettings, ADamagedSavedRenderScaleIsReportedOnceAndTheDefaultUsed) {
@@ -58,8 +59,8 @@ TEST(GraphicsSettings, ADamagedSavedRenderScaleIsReportedOnceAndTheDefaultUsed) 
         GraphicsSettings& g = GraphicsSettings::of(e);
         g.setQualityLevel(3);
         EXPECT_FALSE(g.hasChosenRenderScale());
-        EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.8f);
-        EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.8f);
+        EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.6f);
+        EXPECT_FLOAT_EQ(g.renderScale({1280, 720}), 0.6f);
         int warnings = 0;
         for (const auto& line : e.log().lines())
             warnings += line.text.find("\"renderScale\"") != std::string::npos;
