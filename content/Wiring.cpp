@@ -21,6 +21,22 @@ void bindClick(Button& button, Behaviour& target, const std::string& operation) 
     });
 }
 
+NavigationScope& makeNavigable(GameObject& panel, Button* back, bool arrowsMove) {
+    auto* scope = panel.getComponent<NavigationScope>();
+    if (!scope) scope = &panel.addComponent<NavigationScope>();
+    scope->cancelButton = Handle<Button>(back);
+    scope->navigable = arrowsMove;
+    return *scope;
+}
+
+KeyShortcut& addShortcut(Selectable& control, const std::string& action,
+                         const std::string& lowerAction) {
+    auto& shortcut = control.gameObject().addComponent<KeyShortcut>();
+    shortcut.action = action;
+    shortcut.lowerAction = lowerAction;
+    return shortcut;
+}
+
 GameObject& makeCanvas(Engine& e, const std::string& name, int sortingOrder) {
     GameObject& go = e.createObject(name);
     go.addComponent<Canvas>().sortingOrder = sortingOrder;

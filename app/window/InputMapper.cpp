@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/InputBindings.h"
 #include "engine/ui/Pointer.h"
 
 namespace app::window {
@@ -56,33 +57,109 @@ int InputMapper::touchPointer(std::int64_t finger) {
     return id;
 }
 
-void InputMapper::key(int keycode, bool down) {
+namespace {
+
+bool isMove(std::string_view action) {
+    return action.starts_with("Nav") && action != "NavNext";
+}
+
+}  // namespace
+
+void InputMapper::pressAction(std::string_view action, bool down) {
+    auto it = held_.find(action);
+    if (it == held_.end()) it = held_.emplace(std::string(action), 0).first;
+    const int before = it->second;
+    it->second = std::max(0, before + (down ? 1 : -1));
+    // Steering actions are also buttons (a lesson waits for "Climb"); flush() makes the axes.
     engine::InputState& input = engine_.input();
-    switch (keycode) {
-        case SDLK_LEFT:
-        case SDLK_a:
-            left_ = down;
-            break;
-        case SDLK_RIGHT:
-        case SDLK_d:
-            right_ = down;
-            break;
-        case SDLK_UP:
-        case SDLK_w:
-            up_ = down;
-            break;
-        case SDLK_DOWN:
-        case SDLK_s:
-            down_ = down;
-            break;
-        case SDLK_SPACE:
-            down ? input.press("Fire1") : input.release("Fire1");
-            break;
-        case SDLK_ESCAPE:
-            down ? input.press("Cancel") : input.release("Cancel");
-            break;
-        default:
-            break;
+    if (before == 0 && it->second > 0) input.press(action);
+    if (before > 0 && it->second == 0) input.release(action);
+}
+
+void InputMapper::key(int keycode, bool down, bool repeat) {
+    const std::string name = SDL_GetKeyName(keycode);
+    if (name.empty()) return;
+    auto& bindings = engine::InputBindings::of(engine_);
+    if (bindings.capturing()) {
+        if (down && !repeat) bindings.heardKey(name);
+        return;
+    }
+    if (repeat) {
+        // A held arrow key moves again between buttons at the keyboard's repeat rate.
+        auto it = holding_.find(name);
+        if (it == holding_.end()) return;
+        for (const std::string& action : it->second)
+            if (isMove(action)) {
+                engine_.input().release(action);
+                engine_.input().press(action);
+            }
+        return;
+    }
+    if (down) {
+        if (holding_.count(name)) return;
+        std::vector<std::string>& actions = holding_[name];
+        for (std::string_view action : bindings.actionsForKey(name)) {
+            actions.emplace_back(action);
+            pressAction(action, true);
+        }
+    } else {
+        auto it = holding_.find(name);
+        if (it == holding_.end()) return;
+        for (const std::string& action : it->second) pressAction(action, false);
+        holding_.erase(it);
+    }
+}
+
+void InputMapper::padButton(int button, bool down) {
+    const char* raw =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    if (!raw) return;
+    const std::string name = std::string("pad:") + raw;
+    auto& bindings = engine::InputBindings::of(engine_);
+    if (bindings.capturing()) {
+        if (down) bindings.heardPadButton(raw);
+        return;
+    }
+    if (down) {
+        if (holding_.count(name)) return;
+        std::vector<std::string>& actions = holding_[name];
+        for (std::string_view action : bindings.actionsForPadButton(raw)) {
+            actions.emplace_back(action);
+            pressAction(action, true);
+        }
+    } else {
+        auto it = holding_.find(name);
+        if (it == holding_.end()) return;
+        for (const std::string& action : it->second) pressAction(action, false);
+        holding_.erase(it);
+    }
+}
+
+void InputMapper::padStickMoves(double now) {
+    // The left stick pushed well over moves between buttons, again and again while held.
+    constexpr float kMoveThreshold = 0.6f;
+    constexpr double kFirstRepeat = 0.45, kRepeat = 0.15;
+    static constexpr const char* kMoves[] = {"NavUp", "NavDown", "NavLeft", "NavRight"};
+    int dir = -1;
+    if (std::abs(padLeft_.y) >= std::abs(padLeft_.x)) {
+        if (padLeft_.y > kMoveThreshold) dir = 0;
+        if (padLeft_.y < -kMoveThreshold) dir = 1;
+    } else {
+        if (padLeft_.x < -kMoveThreshold) dir = 2;
+        if (padLeft_.x > kMoveThreshold) dir = 3;
+    }
+    engine::InputState& input = engine_.input();
+    if (dir != stickMove_) {
+        if (stickMove_ >= 0) pressAction(kMoves[stickMove_], false);
+        stickMove_ = dir;
+        if (dir >= 0) {
+            pressAction(kMoves[dir], true);
+            stickRepeatAt_ = now + kFirstRepeat;
+        }
+    } else if (dir >= 0 && now >= stickRepeatAt_) {
+        input.release(kMoves[dir]);
+        input.press(kMoves[dir]);
+        stickRepeatAt_ = now + kRepeat;
     }
 }
 
@@ -95,6 +172,7 @@ void InputMapper::handle(const SDL_Event& e, glm::ivec2 window, glm::ivec2 drawa
             const bool down = e.type == SDL_KEYDOWN;
             if (e.key.repeat) {
                 if (down && typing_ && e.key.keysym.sym == SDLK_BACKSPACE) pointer.backspace();
+                if (down && !typing_) key(e.key.keysym.sym, true, true);
                 break;
             }
             if (typing_ && down) {
@@ -104,7 +182,7 @@ void InputMapper::handle(const SDL_Event& e, glm::ivec2 window, glm::ivec2 drawa
                     pointer.submit();
                 break;
             }
-            key(e.key.keysym.sym, down);
+            key(e.key.keysym.sym, down, false);
             break;
         }
         case SDL_TEXTINPUT:
@@ -186,12 +264,7 @@ void InputMapper::handle(const SDL_Event& e, glm::ivec2 window, glm::ivec2 drawa
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            const char* name = nullptr;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) name = "Fire1";
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) name = "Pause";
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) name = "Cancel";
-            if (name) down ? input.press(name) : input.release(name);
+            padButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         default:
@@ -213,17 +286,32 @@ void InputMapper::flush() {
         typing_ = wantText;
         if (typing_) {
             SDL_StartTextInput();
-            left_ = right_ = up_ = down_ = false;  // keys held before typing let go
+            // Keys held before typing let go.
+            for (auto it = holding_.begin(); it != holding_.end();) {
+                if (it->first.starts_with("pad:")) {
+                    ++it;
+                    continue;
+                }
+                for (const std::string& action : it->second) pressAction(action, false);
+                it = holding_.erase(it);
+            }
         } else {
             SDL_StopTextInput();
         }
     }
+    padStickMoves(engine_.clock().unscaledTime());
     const glm::vec2 stick = deadZone(padLeft_);
     const glm::vec2 look = deadZone(padRight_);
-    const float keysX = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
-    const float keysY = (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f);
+    auto heldAction = [this](std::string_view action) {
+        auto it = held_.find(action);
+        return it != held_.end() && it->second > 0 ? 1.0f : 0.0f;
+    };
+    const float keysX = heldAction("SteerRight") - heldAction("SteerLeft");
+    // Up climbs, and the flight model climbs on a negative "Vertical".
+    const float pitchSign = engine::InputBindings::of(engine_).invertPitch() ? 1.0f : -1.0f;
+    const float up = heldAction("Climb") - heldAction("Dive") + stick.y;
     setAxis("Horizontal", std::clamp(keysX + stick.x, -1.0f, 1.0f));
-    setAxis("Vertical", std::clamp(keysY + stick.y, -1.0f, 1.0f));
+    setAxis("Vertical", std::clamp(pitchSign * up, -1.0f, 1.0f));
     setAxis("Mouse X", mouseMoved_.x * kMouseAxisPerPixel + look.x);
     setAxis("Mouse Y", mouseMoved_.y * kMouseAxisPerPixel + look.y);
     setAxis("Mouse ScrollWheel", wheel_ * kWheelAxisPerNotch);

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -53,6 +54,7 @@ WindowApp::WindowApp(Session& session, WindowSettings settings)
 WindowApp::~WindowApp() {
     const DriverAllocations driver;
     // The renderer's objects go with the context, before the window.
+    pad_.reset();
     input_.reset();
     renderer_.reset();
     sound_.reset();
@@ -235,6 +237,29 @@ void WindowApp::addWindowCommands(Driver& driver) {
             throw DriverError("usage: key NAME down|up");
         std::string why;
         if (!pushKey(args[0], args[1] == "down", &why)) throw DriverError(why);
+    });
+    driver.addCommand("pad", [this](Driver&, const std::vector<std::string>& args) {
+        if (args.size() != 2) throw DriverError("usage: pad BUTTON down|up | pad AXIS VALUE");
+        std::string why;
+        bool ok = false;
+        if (!pad_) {
+            pad_ = std::make_unique<VirtualGamepad>();
+            // Plugged in and opened by the game before its first button or axis moves, as a
+            // real controller is, so that the first change is an event the game hears.
+            if (!pad_->attach(&why)) throw DriverError(why);
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+        }
+        if (args[1] == "down" || args[1] == "up") {
+            ok = pad_->setButton(args[0], args[1] == "down", &why);
+        } else {
+            char* end = nullptr;
+            const float value = std::strtof(args[1].c_str(), &end);
+            if (end == args[1].c_str() || *end != '\0')
+                throw DriverError("usage: pad BUTTON down|up | pad AXIS VALUE");
+            ok = pad_->setAxis(args[0], value, &why);
+        }
+        if (!ok) throw DriverError(why);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "app/window/GameWindow.h"
 #include "app/window/InputMapper.h"
+#include "app/window/VirtualGamepad.h"
 #include "engine/audio/output/SoundOutput.h"
 #include "engine/core/Handle.h"
 #include "engine/render/gl/FrameRenderer.h"
@@ -47,6 +48,9 @@ class WindowApp {
     //   screenshot FILE.png   writes the frame just drawn
     //   key NAME down|up      a key event (SDL's key names: Left, Space, Escape, A, F11)
     //                         through the window's event queue, seen by the next frame
+    //   pad BUTTON down|up    a button of a virtual game controller (SDL's names: a, b,
+    //   pad AXIS VALUE        start, dpup, ...; leftx, lefty, ... from -1 to 1), seen as a
+    //                         controller plugged in
     int runScript(std::istream& script, std::ostream& out);
     void addWindowCommands(Driver& driver);
 
@@ -76,6 +80,7 @@ class WindowApp {
     std::unique_ptr<engine::audio::SoundOutput> sound_;
     std::unique_ptr<InputMapper> input_;
     engine::Handle<engine::GameObject> fpsOverlay_;
+    std::unique_ptr<VirtualGamepad> pad_;  // attached by the first `pad` command
     FrameTimes times_;
     bool closed_ = false;
     bool hidden_ = false;

@@ -131,6 +131,7 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     engine::Button& camera = hud::button(e, flight, "CameraButton", {1.0f, 0.5f}, {-110, 330},
                                          {150, 100}, "CAM", hud::colors::kNeutral);
     bindClick(camera, cameras, "Change_Cam");
+    addShortcut(camera, "Camera");
     level.camChange = camera.gameObject();
 
     // The race throttle.
@@ -141,6 +142,7 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     race.minValue = 0.0f;
     race.maxValue = 20.0f;
     level.raceSlider = race;
+    addShortcut(race, "ThrottleUp", "ThrottleDown");
     GameObject& handle =
         makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 40}, {110, 60}, {1, 1, 1, 0.8f});
     handle.getComponent<engine::Image>()->sprite = "handle";
@@ -205,6 +207,8 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
         if (auto* flightModel = plane->getComponent<game::AeroplaneController>())
             flightModel->WaningMessage = warning;
     buildFlightButtons(e, flight, level, ui);
+    // In flight the arrows steer; Esc (or a controller's Back or B) pauses.
+    makeNavigable(hud, flight.findChild("PauseButton")->getComponent<engine::Button>(), false);
 
     // The objective, shown at the start of levels that have one.
     GameObject& objective =
@@ -228,6 +232,7 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     engine::Button& ok = hud::button(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
                                      "OK", hud::colors::kGo, "check");
     bindClick(ok, level, "Get_Objective");
+    makeNavigable(objective, &ok);
     objective.setActive(false);
     level.objectivePanel = objective;
     level.Game_Elements.objectivePanel = objective;
@@ -240,6 +245,7 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
         engine::Button& skip = hud::button(e, hud, name, {1.0f, 0.0f}, {-150, 80}, {220, 90},
                                            "SKIP", hud::colors::kNeutral);
         skip.gameObject().setActive(false);
+        makeNavigable(skip.gameObject(), &skip);  // Enter, Esc or A skips
         level.*field = skip.gameObject();
     }
 

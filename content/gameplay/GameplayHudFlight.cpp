@@ -26,15 +26,17 @@ engine::Button& iconButton(engine::Engine& e, GameObject& parent, const char* na
 void buildFlightButtons(engine::Engine& e, GameObject& flight, game::gameManager& level,
                         game::uiManager& ui) {
     // Pause, and the choice of controls, in the top-left corner.
-    bindClick(iconButton(e, flight, "PauseButton", {0.0f, 1.0f}, {20, -20}, "pause"), ui,
-              "PauseGame");
+    engine::Button& pause = iconButton(e, flight, "PauseButton", {0.0f, 1.0f}, {20, -20}, "pause");
+    bindClick(pause, ui, "PauseGame");
+    addShortcut(pause, "Pause");
     bindClick(iconButton(e, flight, "ControlsButton", {0.0f, 1.0f}, {20, -140}, "gear"), level,
               "modechange");
 
     // The race control goes live with its button; the slider beside it sets the power.
-    bindClick(hud::button(e, flight, "RaceButton", {1.0f, 0.5f}, {-110, 170}, {150, 90}, "RACE",
-                          colors::kGo),
-              level, "planeRace");
+    engine::Button& race = hud::button(e, flight, "RaceButton", {1.0f, 0.5f}, {-110, 170},
+                                       {150, 90}, "RACE", colors::kGo);
+    bindClick(race, level, "planeRace");
+    addShortcut(race, "Race");
 
     // Boost: on and off, the nitro kick, and the doubled engine.
     struct Control {
@@ -43,19 +45,21 @@ void buildFlightButtons(engine::Engine& e, GameObject& flight, game::gameManager
         glm::vec2 position;
         glm::vec4 color;
         const char* operation;
+        const char* action;  // its key or controller shortcut
     };
     const Control controls[] = {
-        {"BoostButton", "BOOST", {-275, 60}, colors::kBoost, "SpeedBooster"},
-        {"CruiseButton", "CRUISE", {-275, -50}, colors::kNeutral, "SpeedSame"},
-        {"NitroButton", "NITRO", {-275, -160}, colors::kAmber, "NitroBooster"},
-        {"SpeedUpButton", "2X", {-420, 60}, colors::kStop, "setSpeedHigh"},
-        {"SpeedDownButton", "1X", {-420, -50}, colors::kNeutral, "setSpeedLow"},
+        {"BoostButton", "BOOST", {-275, 60}, colors::kBoost, "SpeedBooster", "Boost"},
+        {"CruiseButton", "CRUISE", {-275, -50}, colors::kNeutral, "SpeedSame", "Cruise"},
+        {"NitroButton", "NITRO", {-275, -160}, colors::kAmber, "NitroBooster", "Nitro"},
+        {"SpeedUpButton", "2X", {-420, 60}, colors::kStop, "setSpeedHigh", "SpeedUp"},
+        {"SpeedDownButton", "1X", {-420, -50}, colors::kNeutral, "setSpeedLow", "SpeedDown"},
     };
     for (const Control& c : controls) {
         engine::Button& b =
             hud::button(e, flight, c.name, {1.0f, 0.5f}, c.position, {140, 90}, c.text, c.color);
         b.gameObject().child(0).getComponent<engine::Text>()->fontSize = 28;
         bindClick(b, level, c.operation);
+        addShortcut(b, c.action);
     }
 
     // The cash pickup's popup.

@@ -44,6 +44,7 @@ GameObject& window(engine::Engine& e, GameObject& parent, const char* name, cons
     hud::image(e, win, "TitleBar", {0.5f, 1.0f}, {0, -14}, {size.x - 28, 96}, "bar", accent)
         .raycastTarget = false;
     hud::label(e, win, "Title", {0.5f, 1.0f}, {0, -20}, {size.x - 60, 84}, title, 56, true);
+    makeNavigable(dim);
     dim.setActive(false);
     return win;
 }
@@ -62,9 +63,11 @@ void buildBanners(engine::Engine& e, GameObject& hud, game::gameManager& level) 
 
 void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, game::uiManager& ui) {
     GameObject& win = window(e, hud, "PausePanel", "PAUSED", {720, 760}, colors::kNeutral);
-    bound(hud::button(e, win, "ResumeButton", kCentre, {0, 130}, {460, 100}, "RESUME", colors::kGo,
-                      "play"),
-          ui, "ResumeGame");
+    engine::Button& resume = bound(hud::button(e, win, "ResumeButton", kCentre, {0, 130},
+                                               {460, 100}, "RESUME", colors::kGo, "play"),
+                                   ui, "ResumeGame");
+    makeNavigable(*win.parent(), &resume);  // Esc resumes, as the pause key does
+    addShortcut(resume, "Pause");
     bound(hud::button(e, win, "RestartButton", kCentre, {0, 10}, {460, 100}, "RESTART",
                       colors::kNeutral, "arrow_left"),
           ui, "restartLevel");
@@ -213,9 +216,10 @@ void buildOffers(engine::Engine& e, GameObject& hud, game::gameManager& level,
         window(e, hud, "PassengerOffer", "PASSENGER PLANE", {900, 480}, colors::kAmber);
     level.levelRemainingReward =
         hud::label(e, passenger, "Message", kCentre, {0, 20}, {820, 120}, "", 40);
-    bound(
+    engine::Button& ok = bound(
         hud::button(e, passenger, "OkButton", {0.5f, 0.0f}, {0, 50}, {300, 100}, "OK", colors::kGo),
         level, "Ok");
+    makeNavigable(*passenger.parent(), &ok);
     level.Passenger_Plane_Reward = passenger.parent();
 
     GameObject& craft = window(e, hud, "CraftOffer", "FREE CRAFT", {900, 480}, colors::kAmber);
@@ -223,9 +227,11 @@ void buildOffers(engine::Engine& e, GameObject& hud, game::gameManager& level,
     bound(hud::button(e, craft, "GetButton", {0.5f, 0.0f}, {-170, 50}, {300, 100}, "GET IT",
                       colors::kGo, "check"),
           level, "unlockCraft6");
-    bound(hud::button(e, craft, "NoThanksButton", {0.5f, 0.0f}, {170, 50}, {300, 100}, "NO THANKS",
-                      colors::kNeutral),
-          level, "No_thanks");
+    engine::Button& noThanks =
+        bound(hud::button(e, craft, "NoThanksButton", {0.5f, 0.0f}, {170, 50}, {300, 100},
+                          "NO THANKS", colors::kNeutral),
+              level, "No_thanks");
+    makeNavigable(*craft.parent(), &noThanks);
     level.craft6_Reward = craft.parent();
 
     GameObject& reward =

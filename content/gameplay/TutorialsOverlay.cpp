@@ -38,12 +38,16 @@ GameObject& card(engine::Engine& e, GameObject& parent, const char* name, glm::v
     return panel;
 }
 
+// A lesson's button. While it shows, it is what the keyboard works: Enter presses it, as does
+// the key of the control it teaches (`action`: the up key for UP, ...).
 GameObject& lessonButton(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 anchor,
                          glm::vec2 position, const char* text, engine::Behaviour& target,
-                         const char* operation) {
+                         const char* operation, const char* action = nullptr) {
     engine::Button& b =
         hud::button(e, parent, name, anchor, position, {220, 110}, text, colors::kAmber);
     bindClick(b, target, operation);
+    makeNavigable(b.gameObject());
+    if (action) addShortcut(b, action);
     b.gameObject().setActive(false);
     return b.gameObject();
 }
@@ -81,12 +85,13 @@ void buildTutorials(engine::Engine& e, game::gameManager& level) {
     GameObject& upStep = card(e, first, "UpStep", {0, 250}, "CLIMB",
                               "Press UP to hand over the arrows, then climb with them", false);
     overlay.upBtn = upStep;
-    lessonButton(e, upStep, "UpButton", {0.5f, 0.0f}, {0, -90}, "UP", overlay, "upFunc")
+    lessonButton(e, upStep, "UpButton", {0.5f, 0.0f}, {0, -90}, "UP", overlay, "upFunc", "Climb")
         .setActive(true);
     GameObject& downStep = card(e, first, "DownStep", {0, 250}, "DIVE",
                                 "Press DOWN to take the down arrow and dive", false);
     overlay.downBtn = downStep;
-    lessonButton(e, downStep, "DownButton", {0.5f, 0.0f}, {0, -90}, "DOWN", overlay, "downFunc")
+    lessonButton(e, downStep, "DownButton", {0.5f, 0.0f}, {0, -90}, "DOWN", overlay, "downFunc",
+                 "Dive")
         .setActive(true);
     GameObject& finger =
         hud::image(e, first, "Finger", {0.5f, 0.5f}, {160, 90}, {80, 80}, "arrow_down", kPointer)
@@ -100,18 +105,19 @@ void buildTutorials(engine::Engine& e, game::gameManager& level) {
     overlay.tutorialLvl2 = second;
     overlay.raceSlider2 = card(e, second, "RaceStep", {0, 250}, "THE THROTTLE",
                                "Slide the throttle, press RACE, and steer with the arrows", false);
-    overlay.leftBtn2 =
-        lessonButton(e, root, "LeftButton", {0.0f, 0.0f}, {560, 470}, "LEFT", overlay, "leftFunc");
+    overlay.leftBtn2 = lessonButton(e, root, "LeftButton", {0.0f, 0.0f}, {560, 470}, "LEFT",
+                                    overlay, "leftFunc", "SteerLeft");
     overlay.rightBtn2 = lessonButton(e, root, "RightButton", {0.0f, 0.0f}, {560, 470}, "RIGHT",
-                                     overlay, "rightFunc");
-    overlay.downBtn2 =
-        lessonButton(e, root, "DownButton", {0.0f, 0.0f}, {560, 470}, "DOWN", overlay, "downFunc");
+                                     overlay, "rightFunc", "SteerRight");
+    overlay.downBtn2 = lessonButton(e, root, "DownButton", {0.0f, 0.0f}, {560, 470}, "DOWN",
+                                    overlay, "downFunc", "Dive");
 
     // The boost lesson, at the first "boost" volume: boosting resumes the game.
     GameObject& boost = card(e, root, "BoostLesson", {0, 250}, "BOOST",
                              "Press BOOST for four times the engine power", false);
     overlay.tutorialLvl3 = boost;
-    lessonButton(e, boost, "BoostButton", {0.5f, 0.0f}, {0, -90}, "BOOST", level, "SpeedBooster")
+    lessonButton(e, boost, "BoostButton", {0.5f, 0.0f}, {0, -90}, "BOOST", level, "SpeedBooster",
+                 "Boost")
         .setActive(true);
 
     // The fuel guide, until it has been dismissed once.

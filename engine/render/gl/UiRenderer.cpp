@@ -1,5 +1,7 @@
 #include "engine/render/gl/UiRenderer.h"
 
+#include "engine/ui/UiNavigator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
@@ -132,6 +134,19 @@ void UiRenderer::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 ua, g
     vertices_.push_back({map_.apply(b) * scale_, ub, color, 0.0f});
     vertices_.push_back({map_.apply(c) * scale_, uc, color, 0.0f});
     batches_.back().count += 3;
+}
+
+void UiRenderer::drawFocusFrame(const UiElement& e, TextureCache& textures) {
+    constexpr float kGap = 6.0f, kWidth = 6.0f;
+    const glm::vec4 color{1.0f, 0.82f, 0.25f, 1.0f};
+    use(textures.white(), clipped_, scissor_);
+    const Rect& r = e.rect;
+    const glm::vec2 lo(r.x - kGap - kWidth, r.y - kGap - kWidth);
+    const glm::vec2 hi(r.x + r.width + kGap + kWidth, r.y + r.height + kGap + kWidth);
+    quad(lo, {hi.x, lo.y + kWidth}, {0, 0}, {1, 1}, color);
+    quad({lo.x, hi.y - kWidth}, hi, {0, 0}, {1, 1}, color);
+    quad({lo.x, lo.y + kWidth}, {lo.x + kWidth, hi.y - kWidth}, {0, 0}, {1, 1}, color);
+    quad({hi.x - kWidth, lo.y + kWidth}, {hi.x, hi.y - kWidth}, {0, 0}, {1, 1}, color);
 }
 
 void UiRenderer::drawImage(const UiElement& e, const Image& image, glm::vec4 tint,
@@ -294,7 +309,12 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     const UiLayout& layout = pointer.layout();
     const auto& elements = layout.elements();
     const InputField* focused = pointer.focusedField();
+    // The widget the keyboard or a controller works gets a frame, once they have been used.
+    const Selectable* keyFocus = nullptr;
+    if (auto* navigator = engine.module<UiNavigator>(); navigator && navigator->highlightShown())
+        keyFocus = navigator->focused();
     for (const UiElement& e : elements) {
+        if (e.toCanvas.degenerate()) continue;  // scaled to nothing, with its parents
         scale_ = layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
         map_ = e.toCanvas;
         clipped_ = e.clipped;
@@ -308,6 +328,7 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
             tint = stateColor(*e.selectable, pointer.stateOf(*e.selectable));
         if (e.image && e.image->enabled()) drawImage(e, *e.image, tint, textures);
         if (e.slider && e.slider->isActiveAndEnabled()) drawSlider(e, *e.slider, tint, textures);
+        if (keyFocus && e.selectable == keyFocus) drawFocusFrame(e, textures);
         if (e.text && e.text->enabled()) {
             // The text of an input field shows through its children "Text" and "Placeholder".
             const UiElement* parent =

@@ -55,6 +55,8 @@ class UiRenderer {
     };
     void use(GLuint texture, bool clipped, glm::ivec4 scissor);
     // A quad of the element's frame (min, max) with texture corners, mapped to the screen.
+    // A bright frame just outside a widget: the keyboard's focus.
+    void drawFocusFrame(const UiElement& e, TextureCache& textures);
     void quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
               float mode = 0.0f);
     void triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc,
