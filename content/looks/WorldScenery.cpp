@@ -386,7 +386,7 @@ engine::MaterialRef materialFor(Shape shape) {
     });
 }
 
-const TerrainShape* findTerrain(engine::Engine& e) {
+TerrainShape* findTerrain(engine::Engine& e) {
     for (TerrainShape* t : e.findObjectsOfType<TerrainShape>())
         if (t->isActiveAndEnabled() && t->field) return t;
     return nullptr;
@@ -413,7 +413,7 @@ void SceneryField::update() {
 bool SceneryField::build() {
     if (built) return true;
     engine::Engine& e = engine();
-    const TerrainShape* terrain = findTerrain(e);
+    TerrainShape* terrain = findTerrain(e);
     if (!terrain) return false;
     built = true;
 
@@ -455,7 +455,7 @@ bool SceneryField::build() {
                 return g.clear({c.x, c.z}) ? painter(c, n, colour) : colour;
             });
         }
-    } ground{const_cast<TerrainShape&>(*terrain), g};
+    } ground{*terrain, g};
     std::vector<Placed> placed;
     if (biome == "desert") {
         ground.paint(paintDesert);

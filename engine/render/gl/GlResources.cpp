@@ -161,9 +161,8 @@ InstanceCache::~InstanceCache() {
 
 const GpuInstances* InstanceCache::baked(const InstanceListRef& list, const MeshRef& mesh) {
     if (!mesh || mesh->indices.empty()) return nullptr;
-    const GpuInstances* known = get(list);
-    if (!known) return nullptr;
-    auto& g = const_cast<GpuInstances&>(*known);
+    if (!get(list)) return nullptr;
+    GpuInstances& g = lists_.at(list.get());
     if (g.baked.vao && g.bakedFrom.lock() == mesh && g.bakedVersion == list->version) return &g;
     // The copies placed as the instanced shader places them: scaled, turned about y, moved.
     Mesh all;

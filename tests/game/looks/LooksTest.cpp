@@ -290,6 +290,12 @@ TEST(EnvironmentLooks, FarGroundDrawsCoarseNearGroundDetailedOverTheSameArea) {
         EXPECT_NEAR(fine.lo.z, rough.lo.z, 1e-3f);
         EXPECT_NEAR(fine.hi.z, rough.hi.z, 1e-3f);
         EXPECT_LT(c.coarse->indices.size() * 4, c.detailed->indices.size());
+        // The middle one between them, over the same rectangle too.
+        const Box middle = flatBounds(*c.middle);
+        EXPECT_NEAR(fine.lo.x, middle.lo.x, 1e-3f);
+        EXPECT_NEAR(fine.hi.z, middle.hi.z, 1e-3f);
+        EXPECT_LT(c.middle->indices.size() * 2, c.detailed->indices.size());
+        EXPECT_GT(c.middle->indices.size(), c.coarse->indices.size());
     }
 
     // At the airport some ground is near and some far; high over a far corner, another set.
