@@ -28,6 +28,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Scene to open first");
     cli.add_flag("--autopilot", o.autopilot, "Let the route follower fly the level");
     cli.add_flag("--verbose", o.verbose, "Print every log line");
+    cli.add_flag("--show-fps", o.showFps, "Show the frame counter in the window");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

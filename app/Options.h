@@ -18,6 +18,7 @@ struct Options {
     std::string scene;   // empty: the game's first scene
     bool autopilot = false;
     bool verbose = false;
+    bool showFps = false;  // the frame counter in the window for this run
 };
 
 // Parses the command line. Returns the exit code instead when the program should stop at once

@@ -7,7 +7,8 @@
 // the game detects. Runs offscreen unless a display or a video driver is set.
 //
 // For figures that compare across runs on a shared machine, pin the process and the
-// renderer's threads, e.g. `LP_NUM_THREADS=4 taskset -c 0-3 propwash_bench`.
+// renderer's threads, e.g. `LP_NUM_THREADS=4 taskset -c 0-3 propwash_bench`. The render scale
+// can be fixed for a run with PROPWASH_RENDER_SCALE (0.25 to 1), as a player's choice would.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "app/Session.h"
 #include "app/window/WindowApp.h"
 #include "content/route/Autopilot.h"
+#include "engine/render/GraphicsSettings.h"
 #include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
 
@@ -59,6 +61,8 @@ void frames(benchmark::State& state, const std::string& scene, const Play& play 
     scenes.push_back({"Showcase", showcase::buildScene});
     session->engine().setBuildList(scenes);
     play.choose(session->engine());
+    if (const char* scale = std::getenv("PROPWASH_RENDER_SCALE"))
+        engine::GraphicsSettings::of(session->engine()).setRenderScale(std::stof(scale));
     auto game = std::make_unique<app::window::WindowApp>(
         *session, app::window::WindowSettings{size.x, size.y, false});
     std::string why;

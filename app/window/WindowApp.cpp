@@ -12,6 +12,8 @@
 
 #include "app/Interruption.h"
 #include "app/window/DeviceFacts.h"
+#include "app/window/FpsOverlay.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/ui/Pointer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -81,7 +83,18 @@ bool WindowApp::open(std::string* error) {
     input_ = std::make_unique<InputMapper>(e);
     readDeviceFacts(e.device(), window_->sdl(), window_->drawableSize(),
                     renderer_->reportedGraphicsMemoryMB());
+    if (session_.options().showFps) engine::GraphicsSettings::of(e).showFpsForThisRun();
     return true;
+}
+
+void WindowApp::showFrameCounter() {
+    engine::Engine& e = session_.engine();
+    const bool shown = engine::GraphicsSettings::of(e).showFps();
+    if (!fpsOverlay_) {
+        if (!shown) return;
+        fpsOverlay_ = buildFpsOverlay(e);
+    }
+    if (fpsOverlay_->activeSelf() != shown) fpsOverlay_->setActive(shown);
 }
 
 void WindowApp::setHidden(bool hidden) {
@@ -136,6 +149,7 @@ void WindowApp::step(double dt) {
     while (SDL_PollEvent(&event)) handle(event);
     if (interruption()) closed_ = true;  // SIGINT or SIGTERM: as if the window were closed
     input_->flush();
+    showFrameCounter();
 
     const auto start = Clock::now();
     e.frame(dt);

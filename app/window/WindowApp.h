@@ -10,6 +10,7 @@
 #include "app/window/InputMapper.h"
 #include "app/window/VirtualGamepad.h"
 #include "engine/audio/output/SoundOutput.h"
+#include "engine/core/Handle.h"
 #include "engine/render/gl/FrameRenderer.h"
 
 namespace app::window {
@@ -26,7 +27,8 @@ struct FrameTimes {
 
 // The game in its window: each frame takes the window's events (input, resizing, hiding),
 // runs the engine's frame, draws it, updates the sound and shows the picture. While the
-// window is hidden nothing is drawn and the sound holds. F11 toggles fullscreen.
+// window is hidden nothing is drawn and the sound holds. F11 toggles fullscreen. The frame
+// counter (FpsOverlay) shows while the graphics settings ask for it.
 class WindowApp {
   public:
     explicit WindowApp(Session& session, WindowSettings settings = {});
@@ -69,6 +71,7 @@ class WindowApp {
   private:
     void handle(const union SDL_Event& event);
     void setHidden(bool hidden);
+    void showFrameCounter();
 
     Session& session_;
     WindowSettings settings_;
@@ -76,6 +79,7 @@ class WindowApp {
     std::unique_ptr<engine::gl::FrameRenderer> renderer_;
     std::unique_ptr<engine::audio::SoundOutput> sound_;
     std::unique_ptr<InputMapper> input_;
+    engine::Handle<engine::GameObject> fpsOverlay_;
     std::unique_ptr<VirtualGamepad> pad_;  // attached by the first `pad` command
     FrameTimes times_;
     bool closed_ = false;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/inspect/TypeInfo.h"
@@ -18,15 +16,6 @@ class SceneryClearing : public engine::Script<SceneryClearing> {
     static void inspect(engine::Inspector<SceneryClearing>& t);
 
     glm::vec2 halfSize{0.0f};
-
-    // Whether the spot lies in the rectangle, as the clearing stood when first asked.
-    bool covers(glm::vec2 worldXZ) const;
-
-  private:
-    mutable bool placed_ = false;
-    mutable glm::vec3 origin_{0.0f};
-    mutable glm::quat inverse_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable float reach_ = 0.0f;
 };
 
 }  // namespace content

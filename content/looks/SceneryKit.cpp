@@ -34,11 +34,12 @@ const glm::vec4 kPine{0.13f, 0.27f, 0.2f, 1.0f};
 const glm::vec4 kSnow{0.9f, 0.93f, 0.97f, 1.0f};
 const glm::vec4 kScrub{0.5f, 0.5f, 0.3f, 1.0f};
 const glm::vec4 kRock{0.56f, 0.52f, 0.48f, 1.0f};
+const glm::vec4 kSandstone{0.66f, 0.45f, 0.3f, 1.0f};
 const glm::vec4 kCactus{0.3f, 0.48f, 0.26f, 1.0f};
 
 // A faceted ball whose corners are pushed in and out a little, the same way on every face
 // that shares them, so it stays closed: a boulder.
-engine::MeshRef boulder(int segments, int rings, const std::string& name) {
+engine::MeshRef boulder(int segments, int rings, const std::string& name, glm::vec4 colour) {
     engine::MeshBuilder b;
     b.setTransform({0.0f, 0.35f, 0.0f}, glm::quat(1, 0, 0, 0), {1.0f, 0.7f, 0.85f})
         .sphere(0.5f, segments, rings, true);
@@ -55,7 +56,7 @@ engine::MeshRef boulder(int segments, int rings, const std::string& name) {
         if (glm::dot(n, (a + c + d) / 3.0f - glm::vec3(0.0f, 0.25f, 0.0f)) < 0.0f) n = -n;
         for (int k = 0; k < 3; ++k) m->normals[m->indices[i + static_cast<std::size_t>(k)]] = n;
     }
-    m->colors.assign(m->positions.size(), kRock);
+    m->colors.assign(m->positions.size(), colour);
     return m;
 }
 
@@ -64,24 +65,24 @@ engine::MeshRef make(Shape shape) {
     engine::MeshBuilder b;
     switch (shape) {
         case Shape::Broadleaf:
-            b.setTransform({0.0f, 0.2f, 0.0f}).cylinder(0.045f, 0.03f, 0.4f, 5, false, true);
+            b.setTransform({0.0f, 0.2f, 0.0f}).cylinder(0.045f, 0.03f, 0.4f, 4, false, true);
             add(mesh, b, kBark);
-            b.setTransform({0.0f, 0.62f, 0.0f}).sphere(0.3f, 6, 4, true);
-            b.setTransform({0.16f, 0.72f, 0.06f}).sphere(0.18f, 5, 3, true);
+            b.setTransform({0.0f, 0.64f, 0.0f}, glm::quat(1, 0, 0, 0), {1.0f, 1.1f, 1.0f})
+                .sphere(0.32f, 6, 3, true);
             add(mesh, b, kLeaves);
             return finish(std::move(mesh), "Broadleaf");
         case Shape::Fir:
         case Shape::SnowPine: {
-            b.setTransform({0.0f, 0.1f, 0.0f}).cylinder(0.04f, 0.03f, 0.2f, 4, false, true);
+            b.setTransform({0.0f, 0.1f, 0.0f}).cylinder(0.04f, 0.03f, 0.2f, 3, false, true);
             add(mesh, b, kBark);
             const glm::vec4 boughs = shape == Shape::Fir ? kFir : kPine;
-            b.setTransform({0.0f, 0.4f, 0.0f}).cylinder(0.3f, 0.0f, 0.55f, 6, true, true);
-            b.setTransform({0.0f, 0.72f, 0.0f}, glm::angleAxis(0.5f, glm::vec3(0, 1, 0)))
-                .cylinder(0.2f, 0.0f, 0.45f, 6, false, true);
+            b.setTransform({0.0f, 0.4f, 0.0f}).cylinder(0.3f, 0.0f, 0.55f, 5, false, true);
+            b.setTransform({0.0f, 0.72f, 0.0f}, glm::angleAxis(0.6f, glm::vec3(0, 1, 0)))
+                .cylinder(0.2f, 0.0f, 0.45f, 5, false, true);
             add(mesh, b, boughs);
             if (shape == Shape::SnowPine) {
-                b.setTransform({0.0f, 0.88f, 0.0f}, glm::angleAxis(0.5f, glm::vec3(0, 1, 0)))
-                    .cylinder(0.09f, 0.0f, 0.16f, 6, false, true);
+                b.setTransform({0.0f, 0.88f, 0.0f}, glm::angleAxis(0.6f, glm::vec3(0, 1, 0)))
+                    .cylinder(0.09f, 0.0f, 0.16f, 5, false, true);
                 add(mesh, b, kSnow);
             }
             return finish(std::move(mesh), shape == Shape::Fir ? "Fir" : "SnowPine");
@@ -92,7 +93,9 @@ engine::MeshRef make(Shape shape) {
             add(mesh, b, kScrub);
             return finish(std::move(mesh), "Bush");
         case Shape::Rock:
-            return boulder(7, 4, "Rock");
+            return boulder(7, 4, "Rock", kRock);
+        case Shape::Sandstone:
+            return boulder(7, 4, "Sandstone", kSandstone);
         case Shape::Cactus:
             b.setTransform({0.0f, 0.5f, 0.0f}).cylinder(0.07f, 0.06f, 1.0f, 6, true, true);
             b.setTransform({0.15f, 0.55f, 0.0f}).cylinder(0.05f, 0.045f, 0.35f, 5, true, true);
@@ -134,29 +137,44 @@ engine::MeshRef make(Shape shape) {
     return nullptr;
 }
 
+// A pyramid of `sides` faces from a ring of `radius` at `base` up to an apex at `top`, with
+// `under` a point below the ring making a second pyramid underneath (a bipyramid) when it is
+// below the ring: the fewest faces that still read as a tree or a bush from afar.
+void spire(engine::Mesh& into, int sides, float radius, float base, float top, float under,
+           glm::vec4 colour) {
+    engine::MeshBuilder b;
+    const glm::vec3 apex(0.0f, top, 0.0f), foot(0.0f, under, 0.0f);
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const glm::vec3 p0(radius * std::cos(a0), base, radius * std::sin(a0));
+        const glm::vec3 p1(radius * std::cos(a1), base, radius * std::sin(a1));
+        const glm::vec3 mid = (p0 + p1) * 0.5f;
+        looks::facetFacing(b, p0, p1, apex, glm::vec3(mid.x, 0.3f, mid.z));
+        if (under < base) looks::facetFacing(b, p0, p1, foot, glm::vec3(mid.x, -0.3f, mid.z));
+    }
+    add(into, b, colour);
+}
+
 engine::MeshRef makeFar(Shape shape) {
     engine::Mesh mesh;
-    engine::MeshBuilder b;
     switch (shape) {
         case Shape::Broadleaf:
-            b.setTransform({0.0f, 0.6f, 0.0f}, glm::quat(1, 0, 0, 0), {1.0f, 1.1f, 1.0f})
-                .sphere(0.32f, 4, 2, false);
-            add(mesh, b, kLeaves);
+            spire(mesh, 3, 0.34f, 0.6f, 0.95f, 0.25f, kLeaves);
             return finish(std::move(mesh), "BroadleafFar");
         case Shape::Fir:
         case Shape::SnowPine:
-            b.setTransform({0.0f, 0.5f, 0.0f}).cylinder(0.3f, 0.0f, 1.0f, 4, false, false);
-            add(mesh, b, shape == Shape::Fir ? kFir : kPine);
+            spire(mesh, 3, 0.3f, 0.15f, 1.0f, 0.15f, shape == Shape::Fir ? kFir : kPine);
             return finish(std::move(mesh), "PineFar");
         case Shape::Bush:
-            b.setTransform({0.0f, 0.25f, 0.0f}).cylinder(0.5f, 0.0f, 0.5f, 4, false, false);
-            add(mesh, b, kScrub);
+            spire(mesh, 3, 0.5f, 0.0f, 0.55f, 0.0f, kScrub);
             return finish(std::move(mesh), "BushFar");
         case Shape::Rock:
-            return boulder(4, 2, "RockFar");
+        case Shape::Sandstone:
+            spire(mesh, 4, 0.5f, 0.0f, 0.75f, 0.0f, shape == Shape::Rock ? kRock : kSandstone);
+            return finish(std::move(mesh), shape == Shape::Rock ? "RockFar" : "SandstoneFar");
         case Shape::Cactus:
-            b.setTransform({0.0f, 0.5f, 0.0f}).cylinder(0.08f, 0.06f, 1.0f, 3, false, false);
-            add(mesh, b, kCactus);
+            spire(mesh, 3, 0.08f, 0.0f, 1.0f, 0.0f, kCactus);
             return finish(std::move(mesh), "CactusFar");
         default:
             return nullptr;  // buildings keep their one form: few faces already

@@ -15,7 +15,8 @@ enum class Shape {
     Fir,        // a green fir: two stacked cones
     SnowPine,   // a dark pine with snow on its boughs
     Bush,       // desert scrub, a low olive tuft
-    Rock,       // a faceted boulder
+    Rock,       // a faceted grey boulder
+    Sandstone,  // a faceted boulder of the desert's red-brown stone
     Cactus,     // a saguaro with two arms
     House,      // a farmhouse or suburban house, 10 x 6 x 12 m, white walls, red roof
     Barn,       // a red barn with a grey roof, 14 x 8 x 20 m

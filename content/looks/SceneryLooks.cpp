@@ -169,11 +169,14 @@ GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::Heig
             const glm::vec2 centre = (lo + hi) * 0.5f;
             TerrainDetail::Chunk c;
             c.detailed = chunkMesh(field, area, 1, cell, size.y, tone, lowest, span, chunk);
+            c.middle =
+                chunkMesh(field, area, kCoarseStep / 2, cell, size.y, tone, lowest, span, chunk);
             c.coarse = chunkMesh(field, area, kCoarseStep, cell, size.y, tone, lowest, span, chunk);
             GameObject& piece = addShape(e, surface, "Chunk" + std::to_string(chunk++), c.detailed,
                                          material, {centre.x, 0.0f, centre.y});
             c.renderer = *piece.getComponent<engine::MeshRenderer>();
             shape.pieces.push_back({c.detailed, centre});
+            shape.pieces.push_back({c.middle, centre});
             shape.pieces.push_back({c.coarse, centre});
             c.lo = lo + glm::vec2(origin.x, origin.z);
             c.hi = hi + glm::vec2(origin.x, origin.z);

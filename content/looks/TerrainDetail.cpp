@@ -7,6 +7,7 @@ namespace content {
 
 void TerrainDetail::inspect(engine::Inspector<TerrainDetail>& t) {
     t.field("nearDistance", &TerrainDetail::nearDistance)
+        .field("farDistance", &TerrainDetail::farDistance)
         .property("detailedChunks", &TerrainDetail::detailedChunks);
 }
 
@@ -26,7 +27,9 @@ void TerrainDetail::lateUpdate() {
         engine::MeshRenderer* r = c.renderer.get();
         if (!r) continue;
         const float d = glm::length(at - glm::clamp(at, c.lo, c.hi));
-        r->mesh = d <= nearDistance ? c.detailed : c.coarse;
+        r->mesh = d <= nearDistance              ? c.detailed
+                  : d <= farDistance && c.middle ? c.middle
+                                                 : c.coarse;
     }
 }
 

@@ -24,7 +24,7 @@ using scenery::Shape;
 
 namespace {
 
-constexpr float kCell = 600.0f;  // the side of a batch's square of ground
+constexpr float kCell = 400.0f;  // the side of a batch's square of ground
 
 float hash01(int a, int b, int salt) {
     std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093U ^
@@ -57,19 +57,58 @@ struct Placed {
     engine::MeshInstance copy;
 };
 
+// A clearing in world space: a rectangle turned about the vertical.
+struct Clearing {
+    glm::vec2 centre, axis, half;  // axis: the rectangle's x direction
+    bool covers(glm::vec2 p) const {
+        const glm::vec2 d = p - centre;
+        const glm::vec2 local(glm::dot(d, axis), axis.x * d.y - axis.y * d.x);
+        return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y;
+    }
+};
+
+// The clearings, sorted into squares of ground so that a point is tested only against the
+// clearings near it.
+class Clearings {
+  public:
+    static constexpr float kSquare = 250.0f;
+    void add(const SceneryClearing& c) {
+        const glm::vec3 at = c.transform().position();
+        const glm::vec3 x = c.transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+        glm::vec2 axis(x.x, x.z);
+        axis = glm::length(axis) > 1e-4f ? glm::normalize(axis) : glm::vec2(1.0f, 0.0f);
+        const Clearing r{{at.x, at.z}, axis, c.halfSize};
+        const int index = static_cast<int>(all_.size());
+        all_.push_back(r);
+        const float reach = glm::length(c.halfSize);
+        const glm::ivec2 lo = squareOf(r.centre - reach), hi = squareOf(r.centre + reach);
+        for (int j = lo.y; j <= hi.y; ++j)
+            for (int i = lo.x; i <= hi.x; ++i) squares_[{i, j}].push_back(index);
+    }
+    bool covers(glm::vec2 p) const {
+        const glm::ivec2 s = squareOf(p);
+        auto it = squares_.find({s.x, s.y});
+        if (it == squares_.end()) return false;
+        for (int index : it->second)
+            if (all_[static_cast<std::size_t>(index)].covers(p)) return true;
+        return false;
+    }
+
+  private:
+    static glm::ivec2 squareOf(glm::vec2 p) { return glm::ivec2(glm::floor(p / kSquare)); }
+    std::vector<Clearing> all_;
+    std::map<std::pair<int, int>, std::vector<int>> squares_;
+};
+
 // What a biome needs to know about the ground it dresses.
 struct Ground {
     const TerrainShape& terrain;
-    std::vector<const SceneryClearing*> clearings;
+    Clearings clearings;
     std::vector<glm::vec2> route;  // the route's markers in order, (x, z)
     glm::vec2 cityCentre{0.0f};
     float density = 1.0f;
 
-    bool clear(glm::vec2 p) const {
-        for (const SceneryClearing* c : clearings)
-            if (c->covers(p)) return false;
-        return true;
-    }
+    bool clear(glm::vec2 p) const { return !clearings.covers(p); }
     float routeDistance(glm::vec2 p) const {
         float best = 1e9f;
         for (std::size_t i = 0; i + 1 < route.size(); ++i) {
@@ -183,21 +222,22 @@ glm::vec4 paintDesert(glm::vec3 c, glm::vec3 n, glm::vec4 colour) {
 
 void desert(const Ground& g, std::vector<Placed>& out) {
     const float d = g.density;
-    scatter(g, 38.0f, 300, [&](glm::vec2 p, float r, float r2) {
+    // Outcrops: boulders crowded on the rocky ground, a few strewn over the sand.
+    scatter(g, 30.0f, 300, [&](glm::vec2 p, float r, float r2) {
         const bool rocky = isRocky(p, slopeOf(g.terrain.normalAt(p)));
-        if (r > (rocky ? 0.6f : 0.03f) * d) return;
+        if (r > (rocky ? 0.8f : 0.04f) * d) return;
         const glm::vec3 shape(1.0f + 0.4f * r2, 0.6f + 0.6f * r, 1.0f + 0.3f * (1.0f - r2));
-        out.push_back({Shape::Rock,
-                       copyAt(g, p, 3.0f + 11.0f * r2 * r2, shape, r2 * 30.0f, 0.85f + 0.3f * r)});
+        const float size = rocky ? 5.0f + 20.0f * r2 * r2 : 3.0f + 6.0f * r2;
+        out.push_back({Shape::Sandstone, copyAt(g, p, size, shape, r2 * 30.0f, 0.85f + 0.3f * r)});
     });
-    scatter(g, 24.0f, 400, [&](glm::vec2 p, float r, float r2) {
-        if (isRocky(p, slopeOf(g.terrain.normalAt(p))) || r > 0.3f * d) return;
-        out.push_back({Shape::Bush, copyAt(g, p, 1.6f + 2.2f * r2, glm::vec3(1.0f), r2 * 20.0f,
+    scatter(g, 18.0f, 400, [&](glm::vec2 p, float r, float r2) {
+        if (isRocky(p, slopeOf(g.terrain.normalAt(p))) || r > 0.45f * d) return;
+        out.push_back({Shape::Bush, copyAt(g, p, 2.2f + 3.0f * r2, glm::vec3(1.0f), r2 * 20.0f,
                                            0.8f + 0.4f * r)});
     });
-    scatter(g, 95.0f, 500, [&](glm::vec2 p, float r, float r2) {
-        if (r > 0.25f * d || g.routeDistance(p) < 60.0f) return;
-        out.push_back({Shape::Cactus, copyAt(g, p, 5.0f + 4.0f * r2, glm::vec3(1.0f), r2 * 30.0f,
+    scatter(g, 80.0f, 500, [&](glm::vec2 p, float r, float r2) {
+        if (r > 0.3f * d || g.routeDistance(p) < 60.0f) return;
+        out.push_back({Shape::Cactus, copyAt(g, p, 5.0f + 5.0f * r2, glm::vec3(1.0f), r2 * 30.0f,
                                              0.9f + 0.2f * r)});
     });
 }
@@ -272,9 +312,8 @@ void city(const Ground& g, std::vector<Placed>& out) {
         }
     });
     // Farmland beyond the city.
-    Ground outskirts = g;
     std::vector<Placed> farms;
-    farmland(outskirts, farms, 0.6f);
+    farmland(g, farms, 0.6f);
     for (const Placed& p : farms)
         if (glm::length(glm::vec2(p.copy.position.x, p.copy.position.z) - g.cityCentre) >
             kCityRadius + 150.0f)
@@ -317,19 +356,20 @@ struct KindLook {
 KindLook lookOf(Shape shape) {
     switch (shape) {
         case Shape::Bush:
-            return {350.0f, 900.0f, 3000.0f};
+            return {250.0f, 700.0f, 2500.0f};
         case Shape::Cactus:
-            return {450.0f, 1200.0f, 3500.0f};
+            return {350.0f, 900.0f, 3500.0f};
         case Shape::Rock:
-            return {600.0f, 1500.0f, 5000.0f};
+        case Shape::Sandstone:
+            return {450.0f, 1000.0f, 5000.0f};
         case Shape::House:
         case Shape::Barn:
-            return {0.0f, 2000.0f, 5000.0f};
+            return {0.0f, 1500.0f, 4500.0f};
         case Shape::Block:
         case Shape::Tower:
             return {0.0f, 0.0f, 0.0f};
         default:
-            return {500.0f, 1400.0f, 5500.0f};
+            return {250.0f, 900.0f, 5500.0f};
     }
 }
 
@@ -346,7 +386,7 @@ engine::MaterialRef materialFor(Shape shape) {
     });
 }
 
-const TerrainShape* findTerrain(engine::Engine& e) {
+TerrainShape* findTerrain(engine::Engine& e) {
     for (TerrainShape* t : e.findObjectsOfType<TerrainShape>())
         if (t->isActiveAndEnabled() && t->field) return t;
     return nullptr;
@@ -373,7 +413,7 @@ void SceneryField::update() {
 bool SceneryField::build() {
     if (built) return true;
     engine::Engine& e = engine();
-    const TerrainShape* terrain = findTerrain(e);
+    TerrainShape* terrain = findTerrain(e);
     if (!terrain) return false;
     built = true;
 
@@ -386,7 +426,7 @@ bool SceneryField::build() {
     int buildingCount = 0;
     for (const SceneryClearing* c : e.findObjectsOfType<SceneryClearing>()) {
         if (!c->isActiveAndEnabled()) continue;
-        g.clearings.push_back(c);
+        g.clearings.add(*c);
         if (c->halfSize.x < 100.0f && c->halfSize.y < 100.0f) {
             const glm::vec3 at = c->transform().position();
             buildings += glm::vec2(at.x, at.z);
@@ -415,7 +455,7 @@ bool SceneryField::build() {
                 return g.clear({c.x, c.z}) ? painter(c, n, colour) : colour;
             });
         }
-    } ground{const_cast<TerrainShape&>(*terrain), g};
+    } ground{*terrain, g};
     std::vector<Placed> placed;
     if (biome == "desert") {
         ground.paint(paintDesert);

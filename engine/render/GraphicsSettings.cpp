@@ -17,9 +17,11 @@ GraphicsSettings& GraphicsSettings::of(Engine& engine) {
 }
 
 float GraphicsSettings::pixelBudget(int qualityLevel) {
-    // Millions of pixels: a phone-class device draws about a 640 x 360 scene, a mid-range one
-    // about 1024 x 576, the strongest any window at full resolution.
-    static constexpr float kBudgets[] = {0.23f, 0.3f, 0.45f, 0.6f, 1.3f, 2.2f};
+    // Millions of pixels: the weakest class draws a 640 x 360 scene, a mid-range one about
+    // 768 x 432, a strong one about 1152 x 648; above the table, any window at full size.
+    // (Stretching the scene over the window costs about a tenth of drawing it whole on a
+    // software renderer, so a scale much above 0.7 saves little there.)
+    static constexpr float kBudgets[] = {0.2304f, 0.26f, 0.3f, 0.34f, 0.75f, 1.5f};
     if (qualityLevel < 0) return kBudgets[0];
     if (qualityLevel > 5) return 1.0e9f;
     return kBudgets[qualityLevel];

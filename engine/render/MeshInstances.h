@@ -39,6 +39,8 @@ using InstanceListRef = std::shared_ptr<InstanceList>;
 // of its copies that falls with the distance, down to a quarter at `drawDistance`; past
 // `drawDistance` (0: no limit) it is not drawn at all. The copies are drawn in list order, so
 // a list in random order thins evenly. Distances are from the camera to the batch's sphere.
+// The far form is drawn from all its copies baked into one mesh, which a software renderer
+// draws much faster than many tiny instances.
 // Decoration only: a batch has no colliders.
 class MeshInstances : public Script<MeshInstances> {
   public:

@@ -9,14 +9,40 @@
 
 namespace engine::gl {
 
+namespace {
+
+// The world's picture stretched over the frame: a triangle that covers it, one bilinear
+// lookup a pixel.
+const char* kStretchVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kStretchFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uWorld;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uWorld, vUv);
+}
+)";
+
+}  // namespace
+
 FrameRenderer::~FrameRenderer() {
     frame_.release();
     world_.release();
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 void FrameRenderer::Target::release() {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-    if (color) glDeleteRenderbuffers(1, &color);
+    if (color && texture) glDeleteTextures(1, &color);
+    if (color && !texture) glDeleteRenderbuffers(1, &color);
     if (depth) glDeleteRenderbuffers(1, &depth);
     framebuffer = color = depth = 0;
     size = {0, 0};
@@ -26,15 +52,30 @@ void FrameRenderer::Target::ensure(glm::ivec2 wanted) {
     if (wanted == size && framebuffer) return;
     if (!framebuffer) {
         glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(1, &color);
+        if (texture)
+            glGenTextures(1, &color);
+        else
+            glGenRenderbuffers(1, &color);
         glGenRenderbuffers(1, &depth);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, wanted.x, wanted.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (texture) {
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wanted.x, wanted.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    } else {
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, wanted.x, wanted.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, wanted.x, wanted.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     size = wanted;
 }
@@ -45,6 +86,11 @@ bool FrameRenderer::init(std::string* error) {
         return false;
     }
     if (!scene_.init(error) || !ui_.init(error)) return false;
+    if (!stretch_.build(kStretchVertex, kStretchFragment, error)) return false;
+    glUseProgram(stretch_.id());
+    glUniform1i(stretch_.uniform("uWorld"), 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &emptyVao_);
     return true;
 }
 
@@ -65,11 +111,20 @@ void FrameRenderer::render(Engine& engine, glm::ivec2 size, float dt) {
         world_.ensure(scaled);
         glBindFramebuffer(GL_FRAMEBUFFER, world_.framebuffer);
         scene_.render(engine, scaled, dt, meshes_, textures_, instances_, sceneStats_);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, world_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
-        glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(stretch_.id());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, world_.color);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
     }
     glViewport(0, 0, size.x, size.y);
     ui_.render(engine, Pointer::of(engine), size, textures_, uiStats_);

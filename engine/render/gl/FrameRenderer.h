@@ -17,8 +17,9 @@ namespace engine::gl {
 // core context for all of its life.
 //
 // The world is drawn at the render scale of the engine's graphics settings: below 1 into a
-// smaller target of its own, stretched with filtering over the frame; the interfaces are then
-// drawn over it at the frame's full resolution, so their text stays sharp at any scale.
+// smaller target of its own (its colour a texture), stretched with bilinear filtering over the
+// frame by a pass of one texture lookup a pixel; the interfaces are then drawn over it at the
+// frame's full resolution, so their text stays sharp at any scale.
 class FrameRenderer {
   public:
     FrameRenderer() = default;
@@ -51,13 +52,17 @@ class FrameRenderer {
     int reportedGraphicsMemoryMB() const;
 
   private:
+    // A framebuffer with depth; its colour a renderbuffer, or a texture to be drawn from.
     struct Target {
         GLuint framebuffer = 0, color = 0, depth = 0;
+        bool texture = false;
         glm::ivec2 size{0, 0};
         void ensure(glm::ivec2 wanted);
         void release();
     };
-    Target frame_, world_;
+    Target frame_, world_{0, 0, 0, true};
+    Program stretch_;
+    GLuint emptyVao_ = 0;
     SceneRenderer scene_;
     UiRenderer ui_;
     MeshCache meshes_;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
 
@@ -68,15 +69,19 @@ bool Program::build(std::string_view vertexSource, std::string_view fragmentSour
 
 // --- meshes ---------------------------------------------------------------------------------
 
-MeshCache::~MeshCache() {
-    for (auto& [key, g] : meshes_) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteBuffers(1, &g.ibo);
-    }
+void releaseMesh(GpuMesh& g) {
+    if (!g.vao) return;
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+    g.vao = g.vbo = g.ibo = 0;
 }
 
-void MeshCache::upload(GpuMesh& g, const Mesh& m) {
+MeshCache::~MeshCache() {
+    for (auto& [key, g] : meshes_) releaseMesh(g);
+}
+
+void uploadMesh(GpuMesh& g, const Mesh& m) {
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -119,7 +124,6 @@ void MeshCache::upload(GpuMesh& g, const Mesh& m) {
     g.indexCount = static_cast<GLsizei>(m.indices.size());
     g.bounds = boundsOf(m);
     g.version = m.version;
-    ++uploads_;
 }
 
 const GpuMesh* MeshCache::get(const MeshRef& mesh) {
@@ -129,7 +133,8 @@ const GpuMesh* MeshCache::get(const MeshRef& mesh) {
     // An address reused by a new mesh, or new geometry: upload again.
     if (fresh || g.source.expired() || g.version != mesh->version) {
         g.source = mesh;
-        upload(g, *mesh);
+        uploadMesh(g, *mesh);
+        ++uploads_;
     }
     return &g;
 }
@@ -137,9 +142,7 @@ const GpuMesh* MeshCache::get(const MeshRef& mesh) {
 void MeshCache::sweep() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
+            releaseMesh(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -150,7 +153,45 @@ void MeshCache::sweep() {
 // --- instances ------------------------------------------------------------------------------
 
 InstanceCache::~InstanceCache() {
-    for (auto& [key, g] : lists_) glDeleteBuffers(1, &g.vbo);
+    for (auto& [key, g] : lists_) {
+        glDeleteBuffers(1, &g.vbo);
+        releaseMesh(g.baked);
+    }
+}
+
+const GpuInstances* InstanceCache::baked(const InstanceListRef& list, const MeshRef& mesh) {
+    if (!mesh || mesh->indices.empty()) return nullptr;
+    if (!get(list)) return nullptr;
+    GpuInstances& g = lists_.at(list.get());
+    if (g.baked.vao && g.bakedFrom.lock() == mesh && g.bakedVersion == list->version) return &g;
+    // The copies placed as the instanced shader places them: scaled, turned about y, moved.
+    Mesh all;
+    const std::size_t n = mesh->positions.size();
+    all.positions.reserve(n * list->items.size());
+    all.normals.reserve(n * list->items.size());
+    all.colors.reserve(n * list->items.size());
+    all.indices.reserve(mesh->indices.size() * list->items.size());
+    for (const MeshInstance& copy : list->items) {
+        const float c = std::cos(copy.turn), s = std::sin(copy.turn);
+        auto turn = [c, s](glm::vec3 v) {
+            return glm::vec3(c * v.x + s * v.z, v.y, -s * v.x + c * v.z);
+        };
+        const auto base = static_cast<std::uint32_t>(all.positions.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            all.positions.push_back(turn(mesh->positions[i] * copy.scale) + copy.position);
+            const glm::vec3 normal =
+                i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 1, 0);
+            all.normals.push_back(glm::normalize(turn(normal / copy.scale)));
+            const glm::vec4 colour = i < mesh->colors.size() ? mesh->colors[i] : glm::vec4(1.0f);
+            all.colors.emplace_back(glm::vec3(colour) * copy.shade, colour.a);
+        }
+        for (std::uint32_t index : mesh->indices) all.indices.push_back(base + index);
+    }
+    uploadMesh(g.baked, all);
+    g.bakedFrom = mesh;
+    g.bakedVersion = list->version;
+    g.indicesPerCopy = static_cast<GLsizei>(mesh->indices.size());
+    return &g;
 }
 
 void InstanceCache::upload(GpuInstances& g, const InstanceList& list) {
@@ -189,6 +230,7 @@ void InstanceCache::sweep() {
     for (auto it = lists_.begin(); it != lists_.end();) {
         if (it->second.source.expired()) {
             glDeleteBuffers(1, &it->second.vbo);
+            releaseMesh(it->second.baked);
             it = lists_.erase(it);
         } else {
             ++it;

@@ -46,6 +46,10 @@ struct GpuMesh {
     std::weak_ptr<const Mesh> source;
 };
 
+// Uploads a mesh's vertices and indices into `g` (creating its buffers the first time).
+void uploadMesh(GpuMesh& g, const Mesh& m);
+void releaseMesh(GpuMesh& g);
+
 class MeshCache {
   public:
     ~MeshCache();
@@ -55,7 +59,6 @@ class MeshCache {
     std::uint64_t uploads() const { return uploads_; }
 
   private:
-    void upload(GpuMesh& g, const Mesh& m);
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::uint64_t uploads_ = 0;
 };
@@ -63,6 +66,11 @@ class MeshCache {
 // Instance lists uploaded once, and again when their version changes: per copy two vec4s,
 // (position, turn) and (scale, shade), for attributes 4 and 5. The bounds are the sphere
 // round the copies' positions, in the batch's own space.
+//
+// A batch's far form is also kept baked: every copy of the far mesh placed into one plain
+// mesh, copy after copy, so that drawing the first n copies is drawing the first n times
+// `indicesPerCopy` indices. Drawing many tiny copies one instance at a time costs a software
+// renderer more than drawing their vertices in one go.
 struct GpuInstances {
     GLuint vbo = 0;
     GLsizei count = 0;
@@ -71,12 +79,18 @@ struct GpuInstances {
     float largestScale = 0.0f;
     std::uint64_t version = 0;
     std::weak_ptr<const InstanceList> source;
+    GpuMesh baked;
+    std::weak_ptr<const Mesh> bakedFrom;
+    std::uint64_t bakedVersion = 0;
+    GLsizei indicesPerCopy = 0;
 };
 
 class InstanceCache {
   public:
     ~InstanceCache();
     const GpuInstances* get(const InstanceListRef& list);
+    // The list's copies of `mesh`, baked into one mesh (see GpuInstances); null without copies.
+    const GpuInstances* baked(const InstanceListRef& list, const MeshRef& mesh);
     void sweep();
     std::size_t size() const { return lists_.size(); }
 

@@ -56,16 +56,12 @@ bool SceneRenderer::init(std::string* error) {
         if (error) *error = "the mesh shader did not build";
         return false;
     }
-    if (!skyProgram_.build(shaders::skyVertex, shaders::skyFragment, error)) return false;
     if (!particleProgram_.build(shaders::particleVertex, shaders::particleFragment, error))
         return false;
-    if (!skyCube_.init(error)) return false;
-    glUseProgram(skyProgram_.id());
-    glUniform1i(skyProgram_.uniform("uSky"), 0);
+    if (!skyMap_.init(error)) return false;
     glUseProgram(particleProgram_.id());
     glUniform1i(particleProgram_.uniform("uSprite"), 0);
     glUseProgram(0);
-    glGenVertexArrays(1, &emptyVao_);
 
     // The particle quad (a strip of four corners) and its per-sprite attributes.
     glGenVertexArrays(1, &quadVao_);
@@ -203,7 +199,7 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
     const int programs = stats.programs;
     stats = SceneStats{};
     stats.programs = programs;
-    stats.skyRedraws = skyCube_.redraws();
+    stats.skyRedraws = skyMap_.redraws();
     ++frame_;
     found_.clear();
     effects_.clear();
@@ -257,8 +253,8 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
         skyLookOf(settings ? settings->skybox.get() : nullptr, camera_->backgroundColor);
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    skyCube_.update(sky, sunDirection_, sunColor_, fog_, time_, textures);
-    stats.skyRedraws = skyCube_.redraws();
+    skyMap_.update(sky, sunDirection_, sunColor_, fog_, time_, textures);
+    stats.skyRedraws = skyMap_.redraws();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -290,7 +286,7 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
             }
             const Look* look = lookOf(material.get());
             const float distance = std::max(glm::length(centre - cameraPosition_) - radius, 0.0f);
-            Item item{mesh, look, f.world, distance, nullptr, 1};
+            Item item{mesh, look, f.world, distance, nullptr, 1, mesh->indexCount};
             (look->blend == BlendMode::Opaque ? opaque_ : blended_).push_back(item);
             continue;
         }
@@ -309,11 +305,18 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
             ++stats.culled;
             continue;
         }
-        const GpuMesh* mesh = nearMesh;
-        if (batch.farMesh && batch.farDistance > 0.0f && distance > batch.farDistance)
-            if (const GpuMesh* far = meshes.get(batch.farMesh)) mesh = far;
         const Look* look = lookOf(batch.material.get());
-        Item item{mesh, look, f.world, distance, list, std::min(count, list->count)};
+        const int copies = std::min(count, list->count);
+        Item item{nearMesh, look, f.world, distance, list, copies, nearMesh->indexCount};
+        if (batch.farMesh && batch.farDistance > 0.0f && distance > batch.farDistance)
+            if (const GpuInstances* far = instances.baked(batch.instances, batch.farMesh))
+                item = {&far->baked,
+                        look,
+                        f.world,
+                        distance,
+                        nullptr,
+                        copies,
+                        far->indicesPerCopy * copies};
         (look->blend == BlendMode::Opaque ? opaque_ : blended_).push_back(item);
     }
     // Near to far: what is in front is drawn first and hides the rest from the pixel shader.
@@ -330,7 +333,8 @@ void SceneRenderer::render(Engine& engine, glm::ivec2 size, float dt, MeshCache&
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     drawItems(opaque_, textures, stats);
-    drawSky(textures, sky, stats);
+    skyMap_.draw(viewProjection_, cameraPosition_, farClip);
+    ++stats.drawCalls;
     if (!blended_.empty()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -413,38 +417,20 @@ void SceneRenderer::drawItems(const std::vector<Item>& items, TextureCache& text
         if (item.instances) {
             bindInstanceAttributes(item.instances->vbo);
             instancedVao = true;
-            glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, item.indices, GL_UNSIGNED_INT, nullptr,
                                     item.count);
             stats.instances += item.count;
-            stats.triangles += static_cast<long>(item.mesh->indexCount / 3) * item.count;
+            stats.triangles += static_cast<long>(item.indices / 3) * item.count;
         } else {
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            stats.triangles += item.mesh->indexCount / 3;
+            glDrawElements(GL_TRIANGLES, item.indices, GL_UNSIGNED_INT, nullptr);
+            stats.triangles += item.indices / 3;
+            if (item.count > 1) stats.instances += item.count;  // a baked batch's copies
         }
         ++stats.drawCalls;
     }
     if (instancedVao) bindInstanceAttributes(0);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
-}
-
-void SceneRenderer::drawSky(TextureCache&, const SkyLook&, SceneStats& stats) {
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(skyProgram_.id());
-    const glm::mat4 inverse = glm::inverse(viewProjection_);
-    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(inverse));
-    glUniform3fv(skyProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(cameraPosition_));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, skyCube_.texture());
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    ++stats.drawCalls;
 }
 
 void SceneRenderer::drawParticles(const glm::mat4& view, glm::vec3 cameraPosition,

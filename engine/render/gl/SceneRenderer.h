@@ -14,7 +14,7 @@
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/ParticleSimulator.h"
 #include "engine/render/gl/SceneShaders.h"
-#include "engine/render/gl/SkyCube.h"
+#include "engine/render/gl/SkyMap.h"
 
 namespace engine::gl {
 
@@ -26,7 +26,7 @@ struct SceneStats {
     long instances = 0;  // copies drawn by instance batches
     int particles = 0;
     int programs = 0;     // mesh program variants built so far
-    int skyRedraws = 0;   // times the sky's cube map has been drawn
+    int skyRedraws = 0;   // times the sky's picture has been drawn
     bool camera = false;  // whether a camera drew the world
 };
 
@@ -43,7 +43,7 @@ struct SceneStats {
 // "clouds" (half cover), "overcast", "storm" (dark, full cover), "sunset", "night" (stars),
 // "dust" or "haze" (a thick horizon haze). Without a texture the material's colour is the
 // zenith; without a sky material, the camera's background colour is. The sky is drawn into a
-// small cube map when it changes (SkyCube), and the world's sky is looked up from it.
+// small picture when it changes (SkyMap), and the world's sky is a dome that looks it up.
 //
 // Material properties that drawing reads: `color`, `_MainTex` with the main texture offset
 // and scale, `_DetailAlbedoMap` (multiplies the colour, mid-grey leaves it as it is; tiled by
@@ -82,8 +82,9 @@ class SceneRenderer {
         const Look* look;
         glm::mat4 model;
         float distance;
-        const GpuInstances* instances;  // null for a single mesh
+        const GpuInstances* instances;  // null for a single mesh (or a baked batch)
         int count;                      // copies to draw
+        GLsizei indices;                // indices to draw (of each copy, when instanced)
     };
     struct Effect {
         ParticleSystem* effect;
@@ -100,14 +101,13 @@ class SceneRenderer {
     const Look* lookOf(const Material* material);
     MeshProgram* program(unsigned features, SceneStats& stats);
     void drawItems(const std::vector<Item>& items, TextureCache& textures, SceneStats& stats);
-    void drawSky(TextureCache& textures, const SkyLook& sky, SceneStats& stats);
     void drawParticles(const glm::mat4& view, glm::vec3 cameraPosition, TextureCache& textures,
                        SceneStats& stats);
 
     std::array<std::unique_ptr<MeshProgram>, 1u << shaders::kMeshFeatureCount> programs_;
-    Program skyProgram_, particleProgram_;
-    SkyCube skyCube_;
-    GLuint emptyVao_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
+    Program particleProgram_;
+    SkyMap skyMap_;
+    GLuint quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     TextureRef softDot_;
     ParticleSimulator particles_;

@@ -149,18 +149,18 @@ std::string meshFragment(unsigned features) {
     return header(features) + kMeshFragmentBody;
 }
 
-const char* const skyFaceVertex = R"(#version 330 core
-uniform mat3 uFace;  // the face's right, up and outward directions as columns
-out vec3 vDirection;
+const char* const skyMapVertex = R"(#version 330 core
+uniform float uReach;
+out vec2 vPlane;  // the point of the stereographic plane
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vDirection = uFace * vec3(p, 1.0);
+    vPlane = p * uReach;
     gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
-const char* const skyFaceFragment = R"(#version 330 core
-in vec3 vDirection;
+const char* const skyMapFragment = R"(#version 330 core
+in vec2 vPlane;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -175,15 +175,16 @@ uniform sampler2D uClouds;
 out vec4 fragColor;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
-    vec3 dir = normalize(vDirection);
+    float r2 = dot(vPlane, vPlane);
+    vec3 dir = vec3(2.0 * vPlane.x, 1.0 - r2, 2.0 * vPlane.y) / (1.0 + r2);
     float h = dir.y;
     vec3 sky = mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.45));
     vec3 ground = mix(uHorizon, uGround, smoothstep(0.0, 0.06, -h));
     vec3 color = h >= 0.0 ? sky : ground;
     vec3 toSun = -uSunDirection;
     float s = max(dot(dir, toSun), 0.0);
-    // The sun's disc is drawn larger and softer than a pixel-sharp one would be: the cube's
-    // faces are small.
+    // The sun's disc is drawn larger and softer than a pixel-sharp one would be: the
+    // picture is small.
     if (h > -0.02) color += uSunColor * (pow(s, 600.0) * 3.0 + pow(s, 10.0) * 0.18);
     if (h > 0.0 && uCloudCover > 0.0) {
         vec2 uv = dir.xz / (h + 0.1) * 0.05 + vec2(uTime * 0.002, uTime * 0.0007);
@@ -207,25 +208,28 @@ void main() {
 )";
 
 const char* const skyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-out vec3 vDirection;
+uniform float uRadius;
+uniform float uReach;
+out vec2 vUv;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    // Points of the far plane are affine in the screen's x and y, so the direction to them
-    // can be interpolated across the triangle.
-    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
-    vDirection = far.xyz / far.w - uCameraPosition;
-    gl_Position = vec4(p, 1.0, 1.0);
+    // Where the direction lies in the sky's picture; far below the horizon, at its edge.
+    vec2 p = aDirection.y > -0.3 ? aDirection.xz / (1.0 + aDirection.y)
+                                 : normalize(aDirection.xz + vec2(1e-5)) * uReach;
+    vUv = p / uReach * 0.5 + 0.5;
+    vec4 clip = uViewProjection * vec4(uCameraPosition + aDirection * uRadius, 1.0);
+    gl_Position = clip.xyww;  // on the far plane: behind everything
 }
 )";
 
 const char* const skyFragment = R"(#version 330 core
-in vec3 vDirection;
-uniform samplerCube uSky;
+in vec2 vUv;
+uniform sampler2D uSky;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(texture(uSky, vDirection).rgb, 1.0);
+    fragColor = vec4(texture(uSky, vUv).rgb, 1.0);
 }
 )";
 

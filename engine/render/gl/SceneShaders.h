@@ -22,10 +22,10 @@ enum MeshFeature : unsigned {
 std::string meshVertex(unsigned features);
 std::string meshFragment(unsigned features);
 
-// The sky drawn into the faces of a small cube map (`skyFaceVertex`, `skyFaceFragment`), and
-// the sky drawn behind the world from that cube map (`skyVertex`, `skyFragment`).
-extern const char* const skyFaceVertex;
-extern const char* const skyFaceFragment;
+// The sky drawn into its small stereographic picture (`skyMapVertex`, `skyMapFragment`), and
+// the dome drawn behind the world from that picture (`skyVertex`, `skyFragment`).
+extern const char* const skyMapVertex;
+extern const char* const skyMapFragment;
 extern const char* const skyVertex;
 extern const char* const skyFragment;
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "WindowHarness.h"
+#include "engine/render/Components.h"
+#include "engine/render/MeshInstances.h"
 
 using windowtest::differingPixels;
 using windowtest::meanColour;
@@ -92,6 +94,39 @@ TEST_F(LevelView, TheCitysGreyBuildingsRiseAboveTheHorizon) {
     EXPECT_LT(saturation(skyline), 0.2f) << rgb(skyline);
     const glm::vec3 green = groundBeside(startView(0));
     EXPECT_GT(saturation(green), saturation(skyline));
+}
+
+TEST_F(LevelView, EachEnvironmentDrawsItsSceneryOverTheGround) {
+    const char* environments[] = {"green", "desert", "city", "snow"};
+    for (int level = 0; level < 4; ++level) {
+        startView(level);
+        // Seen from the air: the camera held high over the end of the runway, looking along
+        // the route and down a little.
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (engine::GameObject* go = &camera->gameObject(); go; go = go->parent())
+            for (const auto& c : go->components())
+                if (c.get() != camera) c->setEnabled(false);
+        camera->transform().setPosition({0.0f, 160.0f, 300.0f});
+        camera->transform().setEulerAngles({12.0f, 0.0f, 0.0f});
+        run("frames 1\n");
+        const engine::gl::Pixels dressed = shot("dressed" + std::to_string(level));
+        const long copies = game->renderer().sceneStats().instances;
+        // The same view with the environment's scenery batches switched off.
+        int batches = 0;
+        for (engine::MeshInstances* batch : engine().findObjectsOfType<engine::MeshInstances>()) {
+            batch->setEnabled(false);
+            ++batches;
+        }
+        run("frames 1\n");
+        const engine::gl::Pixels bare = shot("bare" + std::to_string(level));
+        EXPECT_GT(batches, 10) << environments[level];
+        EXPECT_GT(copies, 100) << environments[level];
+        // Beside the plane, below the horizon, the scenery covers a good part of the ground.
+        const int covered = differingPixels(dressed, bare, 0.0f, 0.3f, 0.35f, 1.0f) +
+                            differingPixels(dressed, bare, 0.65f, 0.3f, 1.0f, 1.0f);
+        EXPECT_GT(covered, dressed.width * dressed.height / 200) << environments[level];
+    }
 }
 
 TEST_F(LevelView, ThePlaneStandsInFrontOfTheChaseView) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/render/GraphicsSettings.h"
 #include "game/audio/GraphicQuality.h"
 #include "game/audio/GraphicsQualityManager.h"
 
@@ -90,12 +91,15 @@ TEST(GraphicsQualityManagerComponent, SwitchesTheParticlesEachTimeItIsEnabled) {
     }
     EXPECT_EQ(manager->detectedQualityLevel, 2);
     EXPECT_FALSE(particles.activeSelf());
+    // The drawing follows the same class (render scale, scenery).
+    EXPECT_EQ(engine::GraphicsSettings::of(engine).qualityLevel(), 2);
 
     engine.device() = device(4096, 1024, 1920, 1080);
     holder.setActive(false);
     holder.setActive(true);
     EXPECT_EQ(manager->detectedQualityLevel, 4);
     EXPECT_TRUE(particles.activeSelf());
+    EXPECT_EQ(engine::GraphicsSettings::of(engine).qualityLevel(), 4);
 
     engine.device() = device(1500, 2048, 1920, 1080);
     manager->type().call(*manager, "CheckAND_ApplyQualitySettings", {});

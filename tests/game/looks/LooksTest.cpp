@@ -13,10 +13,14 @@
 #include "content/gameplay/PlaneBuilder.h"
 #include "content/gameplay/PlaneCatalog.h"
 #include "content/looks/Atmosphere.h"
+#include "content/looks/SceneryClearing.h"
 #include "content/looks/TerrainDetail.h"
+#include "content/looks/TerrainShape.h"
+#include "content/looks/WorldScenery.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Components.h"
+#include "engine/render/MeshInstances.h"
 #include "game/flight/LandingGear.h"
 #include "game/state/my_SaveData.h"
 
@@ -286,6 +290,12 @@ TEST(EnvironmentLooks, FarGroundDrawsCoarseNearGroundDetailedOverTheSameArea) {
         EXPECT_NEAR(fine.lo.z, rough.lo.z, 1e-3f);
         EXPECT_NEAR(fine.hi.z, rough.hi.z, 1e-3f);
         EXPECT_LT(c.coarse->indices.size() * 4, c.detailed->indices.size());
+        // The middle one between them, over the same rectangle too.
+        const Box middle = flatBounds(*c.middle);
+        EXPECT_NEAR(fine.lo.x, middle.lo.x, 1e-3f);
+        EXPECT_NEAR(fine.hi.z, middle.hi.z, 1e-3f);
+        EXPECT_LT(c.middle->indices.size() * 2, c.detailed->indices.size());
+        EXPECT_GT(c.middle->indices.size(), c.coarse->indices.size());
     }
 
     // At the airport some ground is near and some far; high over a far corner, another set.
@@ -348,4 +358,72 @@ TEST(PlaneLooks, RetractableGearFoldsIntoTheBellyWhenRaisedAndComesBackDown) {
         c.engine.destroy(plane);
     }
     EXPECT_GT(retractable, 0);
+}
+
+namespace {
+
+struct Dressed {
+    int copies = 0;
+    std::vector<glm::vec3> positions;  // of every copy, world
+    const content::TerrainShape* terrain = nullptr;
+    std::vector<const content::SceneryClearing*> clearings;
+};
+
+// Loads a story level on a device of the given memory and screen, and gathers its scenery.
+Dressed dressLevel(Engine& e, int level, int memoryMB, int graphicsMB, glm::ivec2 screen) {
+    e.log().setEnabled(false);
+    content::install(e);
+    e.device().systemMemoryMB = memoryMB;
+    e.device().graphicsMemoryMB = graphicsMB;
+    e.device().screenWidth = screen.x;
+    e.device().screenHeight = screen.y;
+    e.store().setInt("playMode", 1);
+    game::my_SaveData::Instance().CurrentLevel = level;
+    e.loadScene("Gameplay1");
+    for (int i = 0; i < 3; ++i) e.frame(1.0 / 60.0);
+    Dressed d;
+    for (const content::SceneryField* f : e.findObjectsOfType<content::SceneryField>()) {
+        EXPECT_TRUE(f->built);
+        d.copies += f->copies;
+    }
+    for (const MeshInstances* batch : e.findObjectsOfType<MeshInstances>()) {
+        const glm::vec3 at = batch->transform().position();
+        for (const MeshInstance& c : batch->instances->items)
+            d.positions.push_back(at + c.position);
+    }
+    const auto terrains = e.findObjectsOfType<content::TerrainShape>();
+    d.terrain = terrains.empty() ? nullptr : terrains.front();
+    for (const content::SceneryClearing* c : e.findObjectsOfType<content::SceneryClearing>())
+        d.clearings.push_back(c);
+    return d;
+}
+
+}  // namespace
+
+TEST(EnvironmentLooks, EachEnvironmentSpreadsSceneryOnItsGroundAsMuchAsTheDeviceClassAllows) {
+    const char* environments[] = {"green", "desert", "city", "snow"};
+    for (int level = 0; level < 4; ++level) {
+        int few = 0;
+        {
+            Engine weak;
+            few = dressLevel(weak, level, 1500, 2048, {1920, 1080}).copies;  // class 1
+        }
+        Engine strong;
+        const Dressed many = dressLevel(strong, level, 16384, 4096, {2560, 1440});  // class 5
+        EXPECT_GT(few, 500) << environments[level];
+        EXPECT_GT(many.copies, few * 2) << environments[level];
+        ASSERT_EQ(static_cast<int>(many.positions.size()), many.copies) << environments[level];
+        ASSERT_NE(many.terrain, nullptr);
+        // Every copy stands on the level's ground, and none on the runway or its airport.
+        const glm::vec3 runway = many.clearings.empty()
+                                     ? glm::vec3(0.0f)
+                                     : many.clearings.front()->transform().position();
+        int off = 0, onRunway = 0;
+        for (const glm::vec3& p : many.positions) {
+            off += std::abs(p.y - many.terrain->heightAt({p.x, p.z}) + 0.3f) > 0.05f;
+            onRunway += std::abs(p.x - runway.x) < 40.0f && std::abs(p.z - runway.z) < 420.0f;
+        }
+        EXPECT_EQ(off, 0) << environments[level];
+        EXPECT_EQ(onRunway, 0) << environments[level];
+    }
 }
