@@ -19,6 +19,8 @@ namespace colors = hud::colors;
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// Above the heads-up display (10) and the cut-scenes' shots (20), under their skip buttons (30).
+constexpr int kResultsCanvasOrder = 25;
 
 // A banner across the middle of the screen with its own delayed jingle.
 GameObject& banner(engine::Engine& e, GameObject& parent, const char* name, const char* text,
@@ -270,10 +272,15 @@ void buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level
     buildBanners(e, hud, level);
     buildControlChoice(e, hud, level, ui);
     buildPause(e, hud, level, ui);
-    buildCompletion(e, hud, level, ui);
-    buildFailure(e, hud, level, ui);
-    buildOffers(e, hud, level, ui);
-    buildLoadingScreen(e, hud, level, ui);
+
+    // The level's end on a canvas of its own: the display shrinks away for the closing shots
+    // and stays so until the next level, while the completion panel comes up after them (over
+    // a shot that stays up, too).
+    GameObject& results = makeCanvas(e, "Results", kResultsCanvasOrder);
+    buildCompletion(e, results, level, ui);
+    buildFailure(e, results, level, ui);
+    buildOffers(e, results, level, ui);
+    buildLoadingScreen(e, results, level, ui);
 }
 
 }  // namespace content

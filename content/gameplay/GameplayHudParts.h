@@ -15,8 +15,9 @@ void buildFlightButtons(engine::Engine& e, engine::GameObject& flight, game::gam
                         game::uiManager& ui);
 
 // Over the flight interface, on the HUD root: the level-complete and level-failed banners,
-// the pause panel, the control-choice panel, the completion and failure panels with their
-// figures and buttons, the reward offers, the revive countdown and the loading screen.
+// the pause panel and the control-choice panel; on the canvas "Results" above the HUD and the
+// cut-scenes' shots: the completion and failure panels with their figures and buttons, the
+// reward offers, the revive countdown and the loading screen.
 void buildHudPanels(engine::Engine& e, engine::GameObject& hud, game::gameManager& level,
                     game::uiManager& ui);
 

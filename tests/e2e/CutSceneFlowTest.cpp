@@ -122,7 +122,7 @@ TEST_F(GameTest, CutSceneSkippingTheOpeningPartWayLogsTheSkipAndTheLevelGoesOn) 
                     "get gameManager gameManager.fail\n"
                     "autopilot on\n"
                     "until key Level 2 within 150\n"
-                    "until active HUD/CompletePanel within 10\n"
+                    "until active Results/CompletePanel within 10\n"
                     "print events\n",
                 kFromDemo);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -160,12 +160,12 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                "print active " +
                                shots +
                                "Closing2/Camera\n"
-                               "print active HUD/CompletePanel\n"
+                               "print active Results/CompletePanel\n"
                                "seconds 2\n"
                                "print active " +
                                shots +
                                "Closing2\n"
-                               "print active HUD/CompletePanel\n"
+                               "print active Results/CompletePanel\n"
                                "print active CutSceneControls/SkipEndCutScene\n"
                                "print key coins\n",
                            kFromDemo);
@@ -179,11 +179,11 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                      "active " +
                                      shots +
                                      "Closing2/Camera = true\n"
-                                     "active HUD/CompletePanel = false\n"
+                                     "active Results/CompletePanel = false\n"
                                      "active " +
                                      shots +
                                      "Closing2 = false\n"
-                                     "active HUD/CompletePanel = true\n"
+                                     "active Results/CompletePanel = true\n"
                                      "active CutSceneControls/SkipEndCutScene = false\n"
                                      "key coins = int 1001\n");
 }
@@ -201,7 +201,7 @@ TEST_F(GameTest, CutSceneSkippingTheClosingShowsThePanelAndPaysExactlyOnce) {
                                    "print active " +
                                    shots +
                                    "Closing1\n"
-                                   "print active HUD/CompletePanel\n"
+                                   "print active Results/CompletePanel\n"
                                    "print key coins\n"
                                    "seconds 6\n"
                                    "print key coins\n",
@@ -211,7 +211,7 @@ TEST_F(GameTest, CutSceneSkippingTheClosingShowsThePanelAndPaysExactlyOnce) {
         const std::string coins = level == 0 ? "500" : "1001";
         EXPECT_EQ(printed(r.output), "active " + shots +
                                          "Closing1 = false\n"
-                                         "active HUD/CompletePanel = true\n"
+                                         "active Results/CompletePanel = true\n"
                                          "key coins = int " +
                                          coins + "\nkey coins = int " + coins + "\n")
             << level;

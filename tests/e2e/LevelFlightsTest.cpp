@@ -46,7 +46,7 @@ void fly(const std::filesystem::path& dataDir, const Flight& f) {
                          "until key " +
                          progress + " " + std::to_string(f.level + 2) +
                          " within 150\n"
-                         "until active HUD/CompletePanel within 30\n"
+                         "until active Results/CompletePanel within 30\n"
                          "print key " +
                          progress +
                          "\n"

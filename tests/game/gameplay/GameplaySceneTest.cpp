@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Components.h"
+#include "engine/ui/Pointer.h"
 #include "game/audio/skrtSound.h"
 #include "game/audio/soundManager.h"
 #include "game/flight/AeroplaneAiControl.h"
@@ -19,6 +20,7 @@
 #include "game/flight/AeroplaneUserControl4Axis.h"
 #include "game/gameplay/gameManager.h"
 #include "game/gameplay/manageHud.h"
+#include "game/gameplay/uiManager.h"
 #include "game/state/my_SaveData.h"
 #include "game/world/CameraManager.h"
 
@@ -137,14 +139,28 @@ TEST(GameplayScene, TheStartedLevelStandsThePlaneOnTheRunwayBehindTheChaseViews)
     EXPECT_GT(glm::dot(view.forward(), glm::vec3(0, 0, 1)), 0.9f);
 }
 
-TEST(GameplayScene, TheHudScalesToNothingDuringAClosingCutScene) {
+TEST(GameplayScene, TheHudScalesToNothingDuringAClosingCutSceneAndTheCompletionPanelStillShows) {
     Gameplay g;
     GameObject& hud = g.find("HUD");
+    // Whether an object is drawn: laid out, at a size that shows.
+    auto drawn = [&](const std::string& path) {
+        const UiLayout& layout = Pointer::of(g.engine).layout();
+        const int i = layout.indexOf(&g.find(path));
+        if (i < 0) return false;
+        const Rect box = layout.elements()[static_cast<std::size_t>(i)].canvasBounds();
+        return box.width >= 1.0f && box.height >= 1.0f;
+    };
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(1.0f));
     gameManager::instance->showingCutScene = true;
+    g.find("HUD/LevelCompleteBanner").setActive(true);
     g.engine.frame(kFrame);
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(0.0f));
     EXPECT_TRUE(hud.activeInHierarchy());
+    EXPECT_FALSE(drawn("HUD/LevelCompleteBanner/Text"));
+    // The completion panel comes up after the shots, while the display stays hidden.
+    uiManager::instance->completepanel();
+    g.engine.frame(kFrame);
+    EXPECT_TRUE(drawn("Results/CompletePanel/Window/NextButton"));
     gameManager::instance->showingCutScene = false;
     g.engine.frame(kFrame);
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(1.0f));
