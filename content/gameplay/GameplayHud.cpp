@@ -11,6 +11,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/GameplayHudHider.h"
 #include "game/gameplay/HudUnderCutScene.h"
+#include "game/gameplay/LevelStartOrder.h"
 #include "game/gameplay/ObjectiveText.h"
 #include "game/gameplay/manageHud.h"
 #include "game/gameplay/setHudNavValues.h"
@@ -210,6 +211,10 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     // In flight the arrows steer; Esc (or a controller's Back or B) pauses.
     makeNavigable(hud, flight.findChild("PauseButton")->getComponent<engine::Button>(), false);
 
+    // The lessons of the first levels, over the flight interface and under the objective and
+    // the panels (filled by buildTutorials).
+    GameObject& lessons = group(e, hud, "Tutorial");
+
     // The objective, shown at the start of levels that have one.
     GameObject& objective =
         makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {1100, 480}, kPanel);
@@ -229,6 +234,8 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     auto& typewriter = typed.addComponent<game::ObjectiveText>();
     typewriter.objText = typed;
     typewriter.letterPause = 0.03f;
+    // It first wakes, and types, when the panel is on screen after the opening.
+    typed.setActive(false);
     engine::Button& ok = hud::button(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
                                      "OK", hud::colors::kGo, "check");
     bindClick(ok, level, "Get_Objective");
@@ -236,6 +243,12 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     objective.setActive(false);
     level.objectivePanel = objective;
     level.Game_Elements.objectivePanel = objective;
+
+    // The opening, then the objective, then the lessons.
+    auto& order = hud.addComponent<game::LevelStartOrder>();
+    order.objectivePanel = objective;
+    order.objectiveText = typed;
+    order.lessons = lessons;
 
     // The cut-scene skip buttons, hidden while flying.
     for (auto [name, field] :

@@ -31,9 +31,10 @@ GameObject& card(engine::Engine& e, GameObject& parent, const char* name, glm::v
                  const char* title, const char* text, bool active) {
     GameObject& panel = hud::panel(e, parent, name, {0.5f, 0.5f}, position, {980, 190});
     panel.getComponent<engine::Image>()->raycastTarget = false;
-    hud::label(e, panel, "Title", {0.5f, 1.0f}, {0, -40}, {940, 60}, title, 44, true,
+    // The title along the top, the instructions under it, clear of the button below the card.
+    hud::label(e, panel, "Title", {0.5f, 1.0f}, {0, -14}, {940, 60}, title, 44, true,
                colors::kAmber);
-    hud::label(e, panel, "Text", {0.5f, 0.0f}, {0, 60}, {940, 80}, text, 34);
+    hud::label(e, panel, "Text", {0.5f, 0.0f}, {0, 24}, {940, 80}, text, 34);
     panel.setActive(active);
     return panel;
 }
@@ -72,7 +73,9 @@ GameObject& flightControl(GameObject& planeCanvas, const char* path) {
 void buildTutorials(engine::Engine& e, game::gameManager& level) {
     GameObject& planeCanvas = *level.planeCanvas;
     GameObject& hudRoot = *planeCanvas.parent();
-    GameObject& root = group(e, hudRoot, "Tutorial", true);
+    GameObject* made = hudRoot.findChild("Tutorial");
+    if (!made) throw engine::EngineError("the heads-up display has no Tutorial group");
+    GameObject& root = *made;
     auto& overlay = root.addComponent<game::UITutorial>();
     root.addComponent<ArrowLessonsProgress>();
 
