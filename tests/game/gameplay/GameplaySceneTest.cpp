@@ -166,6 +166,23 @@ TEST(GameplayScene, TheHudScalesToNothingDuringAClosingCutSceneAndTheCompletionP
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(1.0f));
 }
 
+TEST(GameplayScene, AtTheFinishTheFollowViewsStopChasingThePlane) {
+    Gameplay g;
+    g.engine.store().setInt("Level2Tutorial", 1);
+    AeroplaneController* plane = AeroplaneController::instance.get();
+    ASSERT_NE(plane, nullptr);
+    gameManager::instance->startSkip();
+    for (int i = 0; i < 300; ++i) g.engine.frame(kFrame);  // rolling, then climbing out
+    gameManager::instance->levelCompleted();
+    for (int i = 0; i < 120; ++i) g.engine.frame(kFrame);  // the views settle behind the finish
+    const Transform& view = CameraManager::Instance->Cam[0]->transform();
+    const glm::vec3 settled = view.position();
+    const glm::vec3 from = plane->transform().position();
+    for (int i = 0; i < 120; ++i) g.engine.frame(kFrame);
+    EXPECT_GT(glm::length(plane->transform().position() - from), 50.0f);
+    EXPECT_LT(glm::length(view.position() - settled), 1.0f);
+}
+
 TEST(ManageHud, OutsideTheGameplaySceneTheHudIsHidden) {
     Engine e;
     auto hudScene = [](Engine& engine) { engine.createObject("HUD").addComponent<manageHud>(); };
