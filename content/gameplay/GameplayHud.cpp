@@ -217,15 +217,14 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
 
     // The objective, shown at the start of levels that have one.
     GameObject& objective =
-        makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {1100, 480}, kPanel);
+        makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {800, 480}, kPanel);
     objective.getComponent<engine::Image>()->sprite = "panel";
-    hud::image(e, objective, "TitleBar", {0.5f, 1.0f}, {0, -18}, {1060, 100}, "bar",
+    hud::image(e, objective, "TitleBar", {0.5f, 1.0f}, {0, -18}, {760, 100}, "bar",
                hud::colors::kNeutral)
         .raycastTarget = false;
-    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -28}, {1000, 80}, "OBJECTIVE", 52).bold =
-        true;
+    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -28}, {740, 80}, "OBJECTIVE", 52).bold = true;
     level.Game_Elements.objectiveText =
-        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {1000, 220}, "", 38);
+        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {740, 220}, "", 38);
     // The objective is typed in, with a typing sound that stops at its last letter.
     GameObject& typed = level.Game_Elements.objectiveText->gameObject();
     auto& typing = typed.addComponent<engine::AudioSource>();

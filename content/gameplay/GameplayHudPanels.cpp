@@ -84,19 +84,26 @@ void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, ga
     level.Game_Elements.PauseMenu = win.parent();
 }
 
+// Opened from the pause panel (its CONTROLS button, or the flight's gear button, which pauses
+// first), and drawn over it. Choosing resumes the flight; BACK (or Esc) returns to the pause
+// panel.
 void buildControlChoice(engine::Engine& e, GameObject& hud, game::gameManager& level,
                         game::uiManager& ui) {
     GameObject& win =
-        window(e, hud, "ControlChoicePanel", "CHOOSE YOUR CONTROLS", {980, 520}, colors::kNeutral);
-    hud::label(e, win, "Hint", kCentre, {0, 90}, {900, 60},
+        window(e, hud, "ControlChoicePanel", "CHOOSE YOUR CONTROLS", {980, 560}, colors::kNeutral);
+    hud::label(e, win, "Hint", kCentre, {0, 110}, {900, 60},
                "Steer with the on-screen joystick or with the arrow buttons.", 30, false,
                colors::kMuted);
-    bound(hud::button(e, win, "JoystickButton", kCentre, {-220, -60}, {380, 150}, "JOYSTICK",
+    bound(hud::button(e, win, "JoystickButton", kCentre, {-220, -20}, {400, 130}, "JOYSTICK",
                       colors::kNeutral, "joystick"),
           ui, "useJoyStick");
-    bound(hud::button(e, win, "ArrowsButton", kCentre, {220, -60}, {380, 150}, "ARROWS",
+    bound(hud::button(e, win, "ArrowsButton", kCentre, {220, -20}, {400, 130}, "ARROWS",
                       colors::kNeutral, "arrow_up"),
           ui, "useBtns");
+    engine::Button& back = bound(hud::button(e, win, "BackButton", {0.5f, 0.0f}, {0, 40}, {300, 90},
+                                             "BACK", colors::kNeutral, "arrow_left"),
+                                 level, "panelfalse");
+    makeNavigable(*win.parent(), &back);
     level.modechangepanel = win.parent();
     ui.modechangepanel = win.parent();
 }
@@ -270,8 +277,8 @@ void buildLoadingScreen(engine::Engine& e, GameObject& hud, game::gameManager& l
 void buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level,
                     game::uiManager& ui) {
     buildBanners(e, hud, level);
-    buildControlChoice(e, hud, level, ui);
     buildPause(e, hud, level, ui);
+    buildControlChoice(e, hud, level, ui);  // over the pause panel, which opens it
 
     // The level's end on a canvas of its own: the display shrinks away for the closing shots
     // and stays so until the next level, while the completion panel comes up after them (over

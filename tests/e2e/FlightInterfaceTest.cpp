@@ -38,4 +38,59 @@ TEST_F(GameTest, FlightInterfaceTheFollowCameraStaysAtTheFinish) {
               "active CameraStop/Pivot = true\n");
 }
 
+// One tap of a named input, as a key or controller button gives it.
+std::string tap(const std::string& input) {
+    return "press " + input + "\nframes 1\nrelease " + input + "\nframes 2\n";
+}
+
+TEST_F(GameTest, FlightInterfaceTheControlsPanelOpensOverThePausePanelAndGoesBackToIt) {
+    const auto r =
+        runGame(dataDir, kFlying + tap("Pause") + tap("NavDown") + tap("NavDown") +
+                             tap("Submit") +                    // CONTROLS
+                             "print focus\n" + tap("Cancel") +  // back to the pause panel
+                             "print active HUD/ControlChoicePanel\n"
+                             "print focus\n"
+                             "print timescale\n" +
+                             tap("Submit") +  // CONTROLS again
+                             tap("NavRight") + "print focus\n" +
+                             tap("Submit") +  // ARROWS: chosen, and back in flight
+                             "print active HUD/PausePanel\n"
+                             "print key joyValue\n"
+                             "print timescale\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output,
+              "focus HUD/ControlChoicePanel/Window/JoystickButton\n"
+              "active HUD/ControlChoicePanel = false\n"
+              "focus HUD/PausePanel/Window/ControlsButton\n"
+              "timescale 0\n"
+              "focus HUD/ControlChoicePanel/Window/ArrowsButton\n"
+              "active HUD/PausePanel = false\n"
+              "key joyValue = int 0\n"
+              "timescale 1\n");
+}
+
+TEST_F(GameTest, FlightInterfaceTheGearButtonPausesAndOpensTheControlsPanel) {
+    const auto r = runGame(dataDir, kFlying +
+                                        "click HUD/PlaneCanvas/ControlsButton\n"
+                                        "frames 1\n"
+                                        "print timescale\n"
+                                        "print active HUD/PausePanel\n"
+                                        "print focus\n"
+                                        "click HUD/ControlChoicePanel/Window/JoystickButton\n"
+                                        "frames 1\n"
+                                        "print active HUD/ControlChoicePanel\n"
+                                        "print active HUD/PausePanel\n"
+                                        "print active HUD/PlaneCanvas/JoystickControls\n"
+                                        "print timescale\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output,
+              "timescale 0\n"
+              "active HUD/PausePanel = true\n"
+              "focus HUD/ControlChoicePanel/Window/JoystickButton\n"
+              "active HUD/ControlChoicePanel = false\n"
+              "active HUD/PausePanel = false\n"
+              "active HUD/PlaneCanvas/JoystickControls = true\n"
+              "timescale 1\n");
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Components.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "game/audio/skrtSound.h"
 #include "game/audio/soundManager.h"
 #include "game/flight/AeroplaneAiControl.h"
@@ -181,6 +183,25 @@ TEST(GameplayScene, AtTheFinishTheFollowViewsStopChasingThePlane) {
     for (int i = 0; i < 120; ++i) g.engine.frame(kFrame);
     EXPECT_GT(glm::length(plane->transform().position() - from), 50.0f);
     EXPECT_LT(glm::length(view.position() - settled), 1.0f);
+}
+
+TEST(GameplayScene, NoButtonsIconCoversItsCaption) {
+    Gameplay g;
+    int checked = 0;
+    for (const char* root : {"HUD", "Results"}) {
+        for (Button* b : g.find(root).getComponentsInChildren<Button>(true)) {
+            GameObject* icon = b->gameObject().findChild("Icon");
+            GameObject* label = b->gameObject().findChild("Label");
+            if (!icon || !label || label->getComponent<Text>()->text.empty()) continue;
+            const Rect i = canvasRect(*icon, {1920, 1080});
+            const Rect l = canvasRect(*label, {1920, 1080});
+            const bool apart = i.x + i.width <= l.x || l.x + l.width <= i.x ||
+                               i.y + i.height <= l.y || l.y + l.height <= i.y;
+            EXPECT_TRUE(apart) << b->gameObject().path();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);  // the pause, controls, result and offer panels' buttons
 }
 
 TEST(ManageHud, OutsideTheGameplaySceneTheHudIsHidden) {
