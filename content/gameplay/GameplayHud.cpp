@@ -261,7 +261,8 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
         level.*field = skip.gameObject();
     }
 
-    buildHudPanels(e, hud, level, ui);
+    GameObject& results = buildHudPanels(e, hud, level, ui);
+    bindFlightEvents(hud, results);
 }
 
 }  // namespace content

@@ -274,8 +274,8 @@ void buildLoadingScreen(engine::Engine& e, GameObject& hud, game::gameManager& l
 
 }  // namespace
 
-void buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level,
-                    game::uiManager& ui) {
+GameObject& buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level,
+                           game::uiManager& ui) {
     buildBanners(e, hud, level);
     buildPause(e, hud, level, ui);
     buildControlChoice(e, hud, level, ui);  // over the pause panel, which opens it
@@ -288,6 +288,7 @@ void buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level
     buildFailure(e, results, level, ui);
     buildOffers(e, results, level, ui);
     buildLoadingScreen(e, results, level, ui);
+    return results;
 }
 
 }  // namespace content

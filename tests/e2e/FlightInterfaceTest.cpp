@@ -93,4 +93,75 @@ TEST_F(GameTest, FlightInterfaceTheGearButtonPausesAndOpensTheControlsPanel) {
               "timescale 1\n");
 }
 
+// What a script printed between the lines that `print key MARKER` and `print key MARKER.end`
+// give ("key MARKER absent").
+std::string section(const std::string& output, const std::string& marker) {
+    const std::string begin = "key " + marker + " absent\n";
+    const std::size_t at = output.find(begin);
+    const std::size_t end = output.find("key " + marker + ".end absent\n");
+    if (at == std::string::npos || end == std::string::npos) return "(no " + marker + ")";
+    return output.substr(at + begin.size(), end - at - begin.size());
+}
+
+TEST_F(GameTest, FlightInterfaceTheDisplaysButtonsSendTheirAnalyticsEvents) {
+    // The third story level, chosen as the level selection does ("technical" = 1).
+    const std::string start =
+        "setkey playMode int 1\n"
+        "setkey technical int 1\n"
+        "set my_SaveData.CurrentLevel 2\n"
+        "load Gameplay1\n"
+        "click CutSceneControls/Skip\n"
+        "frames 30\n";
+    // A button's click and what it sent (then `key`, when given), between markers.
+    auto click = [](const std::string& marker, const std::string& button,
+                    const std::string& key = "") {
+        return "print events\nprint key " + marker + "\nclick " + button + "\nprint events\n" +
+               (key.empty() ? "" : "print key " + key + "\n") + "print key " + marker + ".end\n";
+    };
+    const auto r =
+        runGame(dataDir, start + click("ok", "HUD/ObjectivePanel/OkButton", "firstin") +
+                             click("pause", "HUD/PlaneCanvas/PauseButton", "pause") +
+                             "click HUD/PausePanel/Window/ResumeButton\n"
+                             "call gameManager gameManager.levelFailed\n"
+                             "until active Results/FailedPanel within 10\n" +
+                             click("retry", "Results/FailedPanel/Window/RetryButton") + start +
+                             "call gameManager gameManager.levelCompleted\n"
+                             "until active Results/CompletePanel within 20\n" +
+                             click("next", "Results/CompletePanel/Window/NextButton", "firstin"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(section(r.output, "ok"),
+              "event analytics GameplayStart_Technical2\n"
+              "key firstin = int 1\n");
+    EXPECT_EQ(section(r.output, "pause"),
+              "event analytics Pause_Game\n"
+              "event analytics pause_clicked\n"
+              "event analytics Pause_technical2\n"
+              "key pause = int 1\n");
+    EXPECT_EQ(section(r.output, "retry"),
+              "event analytics Fail_technical_Retry2\n"
+              "event analytics Level_failed_technical\n"
+              "event analytics Level_tchncl_failed_No_2\n");
+    EXPECT_EQ(section(r.output, "next"),
+              "event analytics Level_success_technical\n"
+              "event analytics Level_tchncl_success_No_2\n"
+              "event analytics NextBtnClick_technical\n"
+              "key firstin = int 0\n");
+
+    // The checkpoint mode's start, and a completion left through HOME.
+    std::filesystem::remove_all(dataDir);
+    const auto rescue =
+        runGame(dataDir,
+                "setkey playMode int 2\nsetkey rescue int 1\nset my_SaveData.CurrentLevel 0\n"
+                "load Gameplay1\nframes 30\n" +
+                    click("ok", "HUD/ObjectivePanel/OkButton") +
+                    "call gameManager gameManager.levelCompleted\n"
+                    "until active Results/CompletePanel within 20\n" +
+                    click("home", "Results/CompletePanel/Window/HomeButton"));
+    ASSERT_EQ(rescue.exitCode, 0) << rescue.output;
+    EXPECT_EQ(section(rescue.output, "ok"), "event analytics GameplayStart_Resue0\n");
+    EXPECT_EQ(section(rescue.output, "home"),
+              "event analytics Level_success_rescue\n"
+              "event analytics Level_Rescue_success_No_0\n");
+}
+
 }  // namespace
