@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/window/DeviceFacts.h"
+#include "app/window/WindowPlacement.h"
 #include "engine/ui/Pointer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -107,6 +108,7 @@ void WindowApp::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateScreenFacts(session_.engine().device(), window_->drawableSize());
+                    rememberPlacement();
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     closed_ = true;
@@ -118,6 +120,7 @@ void WindowApp::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 window_->toggleFullscreen();
+                rememberPlacement();
                 return;
             }
             break;
@@ -125,6 +128,12 @@ void WindowApp::handle(const SDL_Event& e) {
             break;
     }
     input_->handle(e, window_->windowSize(), window_->drawableSize());
+}
+
+void WindowApp::rememberPlacement() {
+    if (!settings_.remember) return;
+    WindowPlacement::remember(session_.engine().store(), window_->windowedSize(),
+                              window_->fullscreen());
 }
 
 void WindowApp::step(double dt) {
