@@ -178,8 +178,10 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     auto& joystick = stick.addComponent<engine::OnScreenJoystick>();
     joystick.radius = 160.0f;
     joystick.knob = knob;
-    // Pushing the stick up climbs, as the up arrow does.
+    // Pushing the stick up climbs, as the up arrow does; with "invert pitch" it dives, as the
+    // keys and a controller's stick then do. (The arrows say UP and DOWN and keep to them.)
     joystick.verticalScale = -1.0f;
+    joystick.followsInvertPitch = true;
     level.joyStickBtn = stick;
     ui.joyStick = sticks;
 
