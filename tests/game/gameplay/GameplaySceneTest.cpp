@@ -185,6 +185,33 @@ TEST(GameplayScene, AtTheFinishTheFollowViewsStopChasingThePlane) {
     EXPECT_LT(glm::length(view.position() - settled), 1.0f);
 }
 
+TEST(GameplayScene, TheControlsPanelOpenedFromThePausePanelTakesTheMouse) {
+    Gameplay g;
+    gameManager::instance->startSkip();  // past the opening, whose shot covers the display
+    g.engine.frame(kFrame);
+    Pointer& pointer = Pointer::of(g.engine);
+    pointer.setScreenSize({1920, 1080});
+    // A click of the mouse at the middle of a button, as the window passes it on.
+    auto clickOn = [&](const std::string& path) {
+        const UiLayout& layout = pointer.layout();
+        const int i = layout.indexOf(&g.find(path));
+        ASSERT_GE(i, 0) << path;
+        const UiElement& e = layout.elements()[static_cast<std::size_t>(i)];
+        const Rect box = e.canvasBounds();
+        const glm::vec2 at = glm::vec2(box.x + box.width * 0.5f, box.y + box.height * 0.5f) *
+                             layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
+        pointer.down(0, at);
+        pointer.up(0, at);
+        g.engine.frame(kFrame);
+    };
+    clickOn("HUD/PlaneCanvas/PauseButton");
+    clickOn("HUD/PausePanel/Window/ControlsButton");
+    EXPECT_TRUE(g.find("HUD/ControlChoicePanel").activeInHierarchy());
+    clickOn("HUD/ControlChoicePanel/Window/JoystickButton");
+    EXPECT_EQ(g.engine.store().getInt("joyValue", -1), 1);
+    EXPECT_FALSE(g.find("HUD/PausePanel").activeInHierarchy());
+}
+
 TEST(GameplayScene, NoButtonsIconCoversItsCaption) {
     Gameplay g;
     int checked = 0;
