@@ -104,11 +104,12 @@ std::string section(const std::string& output, const std::string& marker) {
 }
 
 TEST_F(GameTest, FlightInterfaceTheDisplaysButtonsSendTheirAnalyticsEvents) {
-    // The third story level, chosen as the level selection does ("technical" = 1).
+    // The second story level, chosen as the level selection does ("technical" = 1).
     const std::string start =
         "setkey playMode int 1\n"
         "setkey technical int 1\n"
-        "set my_SaveData.CurrentLevel 2\n"
+        "setkey Level2Tutorial int 1\n"
+        "set my_SaveData.CurrentLevel 1\n"
         "load Gameplay1\n"
         "click CutSceneControls/Skip\n"
         "frames 30\n";
@@ -124,26 +125,30 @@ TEST_F(GameTest, FlightInterfaceTheDisplaysButtonsSendTheirAnalyticsEvents) {
                              "click HUD/PausePanel/Window/ResumeButton\n"
                              "call gameManager gameManager.levelFailed\n"
                              "until active Results/FailedPanel within 10\n" +
-                             click("retry", "Results/FailedPanel/Window/RetryButton") + start +
+                             click("retry", "Results/FailedPanel/Window/RetryButton") +
+                             // The retry starts the level again.
+                             "until active CutSceneControls/Skip within 10\n"
+                             "click CutSceneControls/Skip\n"
+                             "frames 30\n" +
                              "call gameManager gameManager.levelCompleted\n"
                              "until active Results/CompletePanel within 20\n" +
                              click("next", "Results/CompletePanel/Window/NextButton", "firstin"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(section(r.output, "ok"),
-              "event analytics GameplayStart_Technical2\n"
+              "event analytics GameplayStart_Technical1\n"
               "key firstin = int 1\n");
     EXPECT_EQ(section(r.output, "pause"),
               "event analytics Pause_Game\n"
               "event analytics pause_clicked\n"
-              "event analytics Pause_technical2\n"
+              "event analytics Pause_technical1\n"
               "key pause = int 1\n");
     EXPECT_EQ(section(r.output, "retry"),
-              "event analytics Fail_technical_Retry2\n"
+              "event analytics Fail_technical_Retry1\n"
               "event analytics Level_failed_technical\n"
-              "event analytics Level_tchncl_failed_No_2\n");
+              "event analytics Level_tchncl_failed_No_1\n");
     EXPECT_EQ(section(r.output, "next"),
               "event analytics Level_success_technical\n"
-              "event analytics Level_tchncl_success_No_2\n"
+              "event analytics Level_tchncl_success_No_1\n"
               "event analytics NextBtnClick_technical\n"
               "key firstin = int 0\n");
 
