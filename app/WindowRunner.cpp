@@ -5,12 +5,22 @@
 #include "app/Interruption.h"
 #include "app/Runners.h"
 #include "app/window/WindowApp.h"
+#include "app/window/WindowPlacement.h"
 #include "content/Content.h"
 
 namespace app {
 
 int runWindow(Session& session) {
-    window::WindowApp app(session);
+    // The window opens as the player left it, fitted to the display.
+    window::WindowSettings settings;
+    const engine::KeyValueStore& store = session.engine().store();
+    const glm::ivec2 size = window::WindowPlacement::rememberedSize(store);
+    settings.width = size.x;
+    settings.height = size.y;
+    settings.fullscreen = window::WindowPlacement::rememberedFullscreen(store);
+    settings.fitToDisplay = true;
+    settings.remember = true;
+    window::WindowApp app(session, settings);
     std::string why;
     if (!app.open(&why)) {
         std::cout << "Propwash: cannot open the game window (" << why << "); running headless."

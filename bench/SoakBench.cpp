@@ -84,7 +84,7 @@ void BM_Soak(benchmark::State& state) {
             e.frame(kFrame);
             // A result panel: on to the next level, as the level selection would start it.
             if (!e.sceneChangePending() &&
-                (shown(e, "HUD/CompletePanel") || shown(e, "HUD/FailedPanel")))
+                (shown(e, "Results/CompletePanel") || shown(e, "Results/FailedPanel")))
                 startNext();
         }
         content::setAutopilot(false);

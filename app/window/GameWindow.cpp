@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
+#include "app/window/WindowPlacement.h"
+
 namespace app::window {
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std::string* error) {
@@ -17,13 +21,23 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ = SDL_CreateWindow(
-        "Propwash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    glm::ivec2 size(settings.width, settings.height);
+    glm::ivec2 usable(0);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_Rect bounds{};
+    if (settings.fitToDisplay && !(driver && std::string(driver) == "offscreen") &&
+        SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+        usable = {bounds.w, bounds.h};
+    size = WindowPlacement::fit(size, usable);
+    w->window_ =
+        SDL_CreateWindow("Propwash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    const glm::ivec2 smallest = WindowPlacement::fit(WindowPlacement::kSmallestSize, usable);
+    SDL_SetWindowMinimumSize(w->window_, smallest.x, smallest.y);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         if (error) *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -33,6 +47,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
     // Adaptive vsync where the driver has it, else plain vsync.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    if (settings.fullscreen) w->toggleFullscreen();
     return w;
 }
 
@@ -61,7 +76,14 @@ void GameWindow::present() {
 
 void GameWindow::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
+    if (fullscreen_) windowed_ = windowSize();
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Not every window manager (nor a display without one) gives the old size back by itself.
+    if (!fullscreen_ && windowed_.x > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
+}
+
+glm::ivec2 GameWindow::windowedSize() const {
+    return fullscreen_ ? windowed_ : windowSize();
 }
 
 std::string GameWindow::videoDriver() const {

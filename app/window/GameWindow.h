@@ -12,6 +12,12 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool vsync = true;
+    bool fullscreen = false;  // opens fullscreen on the desktop
+    // Made smaller to fit the display's usable area (see WindowPlacement). SDL's offscreen
+    // driver draws into memory and has no screen to fit, so it keeps the size asked for.
+    bool fitToDisplay = false;
+    // The window's size and fullscreen state go into the save as they change (WindowPlacement).
+    bool remember = false;
 };
 
 // The game's window: SDL2, titled "Propwash", resizable, with an OpenGL 3.3 core context made
@@ -29,8 +35,11 @@ class GameWindow {
     glm::ivec2 drawableSize() const;  // pixels
     glm::ivec2 windowSize() const;    // the window system's points
     void present();
+    // Fullscreen on the desktop and back; back in a window, it has the size it had before.
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // The window's size when it is not fullscreen (while it is, the size it will come back to).
+    glm::ivec2 windowedSize() const;
     std::string videoDriver() const;
 
   private:
@@ -38,6 +47,7 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    glm::ivec2 windowed_{0, 0};  // the size before going fullscreen
 };
 
 }  // namespace app::window

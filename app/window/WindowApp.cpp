@@ -13,6 +13,7 @@
 #include "app/Interruption.h"
 #include "app/window/DeviceFacts.h"
 #include "app/window/FpsOverlay.h"
+#include "app/window/WindowPlacement.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/ui/Pointer.h"
 
@@ -121,6 +122,7 @@ void WindowApp::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateScreenFacts(session_.engine().device(), window_->drawableSize());
+                    rememberPlacement();
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     closed_ = true;
@@ -132,6 +134,7 @@ void WindowApp::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 window_->toggleFullscreen();
+                rememberPlacement();
                 return;
             }
             break;
@@ -139,6 +142,12 @@ void WindowApp::handle(const SDL_Event& e) {
             break;
     }
     input_->handle(e, window_->windowSize(), window_->drawableSize());
+}
+
+void WindowApp::rememberPlacement() {
+    if (!settings_.remember) return;
+    WindowPlacement::remember(session_.engine().store(), window_->windowedSize(),
+                              window_->fullscreen());
 }
 
 void WindowApp::step(double dt) {

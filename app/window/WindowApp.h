@@ -70,6 +70,8 @@ class WindowApp {
 
   private:
     void handle(const union SDL_Event& event);
+    // Keeps the window's size and fullscreen state in the save, when the settings ask for it.
+    void rememberPlacement();
     void setHidden(bool hidden);
     void showFrameCounter();
 

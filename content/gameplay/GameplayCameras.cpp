@@ -69,7 +69,8 @@ GameplayCameras buildGameplayCameras(engine::Engine& e) {
         if (manager.Cam.empty()) cam.addComponent<game::CameraClip>().camera1 = camera;
         manager.Cam.emplace_back(cam);
     }
-    return {manager, cameras};
+    GameObject& stop = e.createObject("CameraStop");
+    return {manager, cameras, pivot, stop};
 }
 
 }  // namespace content

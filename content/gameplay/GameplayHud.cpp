@@ -11,6 +11,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/gameplay/GameplayHudHider.h"
 #include "game/gameplay/HudUnderCutScene.h"
+#include "game/gameplay/LevelStartOrder.h"
 #include "game/gameplay/ObjectiveText.h"
 #include "game/gameplay/manageHud.h"
 #include "game/gameplay/setHudNavValues.h"
@@ -177,8 +178,10 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     auto& joystick = stick.addComponent<engine::OnScreenJoystick>();
     joystick.radius = 160.0f;
     joystick.knob = knob;
-    // Pushing the stick up climbs, as the up arrow does.
+    // Pushing the stick up climbs, as the up arrow does; with "invert pitch" it dives, as the
+    // keys and a controller's stick then do. (The arrows say UP and DOWN and keep to them.)
     joystick.verticalScale = -1.0f;
+    joystick.followsInvertPitch = true;
     level.joyStickBtn = stick;
     ui.joyStick = sticks;
 
@@ -210,17 +213,20 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     // In flight the arrows steer; Esc (or a controller's Back or B) pauses.
     makeNavigable(hud, flight.findChild("PauseButton")->getComponent<engine::Button>(), false);
 
+    // The lessons of the first levels, over the flight interface and under the objective and
+    // the panels (filled by buildTutorials).
+    GameObject& lessons = group(e, hud, "Tutorial");
+
     // The objective, shown at the start of levels that have one.
     GameObject& objective =
-        makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {1100, 480}, kPanel);
+        makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {800, 480}, kPanel);
     objective.getComponent<engine::Image>()->sprite = "panel";
-    hud::image(e, objective, "TitleBar", {0.5f, 1.0f}, {0, -18}, {1060, 100}, "bar",
+    hud::image(e, objective, "TitleBar", {0.5f, 1.0f}, {0, -18}, {760, 100}, "bar",
                hud::colors::kNeutral)
         .raycastTarget = false;
-    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -28}, {1000, 80}, "OBJECTIVE", 52).bold =
-        true;
+    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -28}, {740, 80}, "OBJECTIVE", 52).bold = true;
     level.Game_Elements.objectiveText =
-        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {1000, 220}, "", 38);
+        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {740, 220}, "", 38);
     // The objective is typed in, with a typing sound that stops at its last letter.
     GameObject& typed = level.Game_Elements.objectiveText->gameObject();
     auto& typing = typed.addComponent<engine::AudioSource>();
@@ -229,6 +235,8 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     auto& typewriter = typed.addComponent<game::ObjectiveText>();
     typewriter.objText = typed;
     typewriter.letterPause = 0.03f;
+    // It first wakes, and types, when the panel is on screen after the opening.
+    typed.setActive(false);
     engine::Button& ok = hud::button(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
                                      "OK", hud::colors::kGo, "check");
     bindClick(ok, level, "Get_Objective");
@@ -236,6 +244,12 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     objective.setActive(false);
     level.objectivePanel = objective;
     level.Game_Elements.objectivePanel = objective;
+
+    // The opening, then the objective, then the lessons.
+    auto& order = hud.addComponent<game::LevelStartOrder>();
+    order.objectivePanel = objective;
+    order.objectiveText = typed;
+    order.lessons = lessons;
 
     // The cut-scene skip buttons, hidden while flying.
     for (auto [name, field] :
@@ -249,7 +263,8 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
         level.*field = skip.gameObject();
     }
 
-    buildHudPanels(e, hud, level, ui);
+    GameObject& results = buildHudPanels(e, hud, level, ui);
+    bindFlightEvents(hud, results);
 }
 
 }  // namespace content

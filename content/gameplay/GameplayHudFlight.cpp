@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/Wiring.h"
 #include "content/gameplay/GameplayHudParts.h"
 #include "content/gameplay/HudStyle.h"
@@ -29,8 +31,11 @@ void buildFlightButtons(engine::Engine& e, GameObject& flight, game::gameManager
     engine::Button& pause = iconButton(e, flight, "PauseButton", {0.0f, 1.0f}, {20, -20}, "pause");
     bindClick(pause, ui, "PauseGame");
     addShortcut(pause, "Pause");
-    bindClick(iconButton(e, flight, "ControlsButton", {0.0f, 1.0f}, {20, -140}, "gear"), level,
-              "modechange");
+    // The gear pauses and opens the choice of controls over the pause panel.
+    engine::Button& gear =
+        iconButton(e, flight, "ControlsButton", {0.0f, 1.0f}, {20, -140}, "gear");
+    bindClick(gear, ui, "PauseGame");
+    bindClick(gear, level, "modechange");
 
     // The race control goes live with its button; the slider beside it sets the power.
     engine::Button& race = hud::button(e, flight, "RaceButton", {1.0f, 0.5f}, {-110, 170},
@@ -57,7 +62,8 @@ void buildFlightButtons(engine::Engine& e, GameObject& flight, game::gameManager
     for (const Control& c : controls) {
         engine::Button& b =
             hud::button(e, flight, c.name, {1.0f, 0.5f}, c.position, {140, 90}, c.text, c.color);
-        b.gameObject().child(0).getComponent<engine::Text>()->fontSize = 28;
+        engine::Text& caption = *b.gameObject().child(0).getComponent<engine::Text>();
+        caption.fontSize = std::min(caption.fontSize, 28);
         bindClick(b, level, c.operation);
         addShortcut(b, c.action);
     }

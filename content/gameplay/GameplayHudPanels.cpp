@@ -20,6 +20,8 @@ namespace colors = hud::colors;
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// Above the heads-up display (10) and the cut-scenes' shots (20), under their skip buttons (30).
+constexpr int kResultsCanvasOrder = 25;
 
 // A banner across the middle of the screen with its own delayed jingle.
 GameObject& banner(engine::Engine& e, GameObject& parent, const char* name, const char* text,
@@ -84,19 +86,26 @@ void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, ga
     level.Game_Elements.PauseMenu = win.parent();
 }
 
+// Opened from the pause panel (its CONTROLS button, or the flight's gear button, which pauses
+// first), and drawn over it. Choosing resumes the flight; BACK (or Esc) returns to the pause
+// panel.
 void buildControlChoice(engine::Engine& e, GameObject& hud, game::gameManager& level,
                         game::uiManager& ui) {
     GameObject& win =
-        window(e, hud, "ControlChoicePanel", "CHOOSE YOUR CONTROLS", {980, 520}, colors::kNeutral);
-    hud::label(e, win, "Hint", kCentre, {0, 90}, {900, 60},
+        window(e, hud, "ControlChoicePanel", "CHOOSE YOUR CONTROLS", {980, 560}, colors::kNeutral);
+    hud::label(e, win, "Hint", kCentre, {0, 110}, {900, 60},
                "Steer with the on-screen joystick or with the arrow buttons.", 30, false,
                colors::kMuted);
-    bound(hud::button(e, win, "JoystickButton", kCentre, {-220, -60}, {380, 150}, "JOYSTICK",
+    bound(hud::button(e, win, "JoystickButton", kCentre, {-220, -20}, {400, 130}, "JOYSTICK",
                       colors::kNeutral, "joystick"),
           ui, "useJoyStick");
-    bound(hud::button(e, win, "ArrowsButton", kCentre, {220, -60}, {380, 150}, "ARROWS",
+    bound(hud::button(e, win, "ArrowsButton", kCentre, {220, -20}, {400, 130}, "ARROWS",
                       colors::kNeutral, "arrow_up"),
           ui, "useBtns");
+    engine::Button& back = bound(hud::button(e, win, "BackButton", {0.5f, 0.0f}, {0, 40}, {300, 90},
+                                             "BACK", colors::kNeutral, "arrow_left"),
+                                 level, "panelfalse");
+    makeNavigable(*win.parent(), &back);
     level.modechangepanel = win.parent();
     ui.modechangepanel = win.parent();
 }
@@ -269,15 +278,21 @@ void buildLoadingScreen(engine::Engine& e, GameObject& hud, game::gameManager& l
 
 }  // namespace
 
-void buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level,
-                    game::uiManager& ui) {
+GameObject& buildHudPanels(engine::Engine& e, GameObject& hud, game::gameManager& level,
+                           game::uiManager& ui) {
     buildBanners(e, hud, level);
-    buildControlChoice(e, hud, level, ui);
     buildPause(e, hud, level, ui);
-    buildCompletion(e, hud, level, ui);
-    buildFailure(e, hud, level, ui);
-    buildOffers(e, hud, level, ui);
-    buildLoadingScreen(e, hud, level, ui);
+    buildControlChoice(e, hud, level, ui);  // over the pause panel, which opens it
+
+    // The level's end on a canvas of its own: the display shrinks away for the closing shots
+    // and stays so until the next level, while the completion panel comes up after them (over
+    // a shot that stays up, too).
+    GameObject& results = makeCanvas(e, "Results", kResultsCanvasOrder);
+    buildCompletion(e, results, level, ui);
+    buildFailure(e, results, level, ui);
+    buildOffers(e, results, level, ui);
+    buildLoadingScreen(e, results, level, ui);
+    return results;
 }
 
 }  // namespace content

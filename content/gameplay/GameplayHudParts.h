@@ -15,9 +15,20 @@ void buildFlightButtons(engine::Engine& e, engine::GameObject& flight, game::gam
                         game::uiManager& ui);
 
 // Over the flight interface, on the HUD root: the level-complete and level-failed banners,
-// the pause panel, the control-choice panel, the completion and failure panels with their
-// figures and buttons, the reward offers, the revive countdown and the loading screen.
-void buildHudPanels(engine::Engine& e, engine::GameObject& hud, game::gameManager& level,
-                    game::uiManager& ui);
+// the pause panel and the control-choice panel; on the canvas "Results" above the HUD and the
+// cut-scenes' shots: the completion and failure panels with their figures and buttons, the
+// reward offers, the revive countdown and the loading screen. Returns "Results".
+engine::GameObject& buildHudPanels(engine::Engine& e, engine::GameObject& hud,
+                                   game::gameManager& level, game::uiManager& ui);
+
+// The run's analytics events that the display's buttons send (the level in play, counted from
+// 0, where an event takes a number):
+// - the objective's OK: GameplayStart_T (story mode) or GameplayStart_R (checkpoint mode);
+// - the flight's pause button: Pausevent;
+// - the failure panel's RETRY: FailRetryevent; its RETRY and HOME: Level_failed and
+//   Level_failed_No;
+// - the completion panel's NEXT, RETRY and HOME: Level_successs and Level_successs_NO; its
+//   NEXT: NextBtnClick.
+void bindFlightEvents(engine::GameObject& hud, engine::GameObject& results);
 
 }  // namespace content

@@ -150,6 +150,8 @@ void buildGameplayScene(engine::Engine& e) {
     level.totalFeul = tables.totalFeul;
     level.targetDistance = tables.targetDistance;
     level.mainCam = cameras.mainCam;
+    level.camPos = cameras.pivot;
+    level.setCamParent = cameras.stop;
     level.tecTicalLevels = levelObjects(e, "tecTicalLevels", tables.storyLevels, level.levels);
     level.rescueLevels =
         levelObjects(e, "rescueLevels", tables.checkpointLevels, level.Mode2Levels);

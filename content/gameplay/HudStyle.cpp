@@ -1,5 +1,7 @@
 #include "content/gameplay/HudStyle.h"
 
+#include <algorithm>
+
 #include "content/Wiring.h"
 #include "engine/ui/RectTransform.h"
 
@@ -38,6 +40,23 @@ engine::Text& label(engine::Engine& e, GameObject& parent, const std::string& na
     return t;
 }
 
+namespace {
+
+// The largest font size up to `wanted` at which a bold caption fits on one line of `width`:
+// the bold capitals of the interface's font are at most 0.85 of the size wide (W and M 1.1;
+// I and J much less), spaces about a third.
+int fittingFontSize(const std::string& text, float width, int wanted) {
+    float ems = 0.0f;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;  // inside a character
+        ems += c == ' ' ? 0.35f : (c == 'W' || c == 'M') ? 1.1f : 0.85f;
+    }
+    if (ems <= 0.0f) return wanted;
+    return std::max(12, std::min(wanted, static_cast<int>(width / ems)));
+}
+
+}  // namespace
+
 engine::Button& button(engine::Engine& e, GameObject& parent, const std::string& name,
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                        const std::string& text, glm::vec4 color, const std::string& icon) {
@@ -46,16 +65,22 @@ engine::Button& button(engine::Engine& e, GameObject& parent, const std::string&
     b.highlightedColor = {1.08f, 1.08f, 1.08f, 1.0f};
     auto* caption = b.gameObject().child(0).getComponent<engine::Text>();
     caption->bold = true;
-    caption->fontSize = static_cast<int>(size.y * 0.42f);
     caption->color = colors::kText;
+    // The caption keeps to the space beside the icon, with a margin at either end.
+    const float margin = size.y * 0.08f;
+    float left = margin;
     if (!icon.empty()) {
         const float side = size.y * 0.62f;
         engine::Image& glyph = image(e, b.gameObject(), "Icon", {0.0f, 0.5f}, {size.y * 0.22f, 0},
                                      {side, side}, icon, colors::kText);
         glyph.raycastTarget = false;
-        auto* rt = caption->gameObject().getComponent<engine::RectTransform>();
-        rt->anchoredPosition.x = side * 0.45f;
+        left = size.y * 0.22f + side + size.y * 0.1f;
     }
+    auto* rt = caption->gameObject().getComponent<engine::RectTransform>();
+    rt->sizeDelta.x = -(left + margin);
+    rt->anchoredPosition.x = (left - margin) * 0.5f;
+    caption->fontSize =
+        fittingFontSize(text, size.x - left - margin, static_cast<int>(size.y * 0.42f));
     return b;
 }
 

@@ -17,6 +17,12 @@ namespace colors = hud::colors;
 namespace {
 
 const glm::vec4 kPointer{1.0f, 0.85f, 0.2f, 0.95f};
+// A lesson card sits under the gauges and read-outs along the top and left of the boost
+// buttons on the right, with room for its button below.
+constexpr glm::vec2 kCardPosition{0, 177};
+constexpr glm::vec2 kCardSize{800, 190};
+// A card's button just under it (the pointing hand beside it).
+constexpr glm::vec2 kButtonUnderCard{0, -120};
 
 GameObject& group(engine::Engine& e, GameObject& parent, const char* name, bool active) {
     GameObject& go = e.createObject(name, &parent);
@@ -29,11 +35,13 @@ GameObject& group(engine::Engine& e, GameObject& parent, const char* name, bool 
 // pointer, so the controls it points at can still be pressed.
 GameObject& card(engine::Engine& e, GameObject& parent, const char* name, glm::vec2 position,
                  const char* title, const char* text, bool active) {
-    GameObject& panel = hud::panel(e, parent, name, {0.5f, 0.5f}, position, {980, 190});
+    GameObject& panel = hud::panel(e, parent, name, {0.5f, 0.5f}, position, kCardSize);
     panel.getComponent<engine::Image>()->raycastTarget = false;
-    hud::label(e, panel, "Title", {0.5f, 1.0f}, {0, -40}, {940, 60}, title, 44, true,
+    // The title along the top, the instructions (two lines at most) under it, clear of the
+    // button below the card.
+    hud::label(e, panel, "Title", {0.5f, 1.0f}, {0, -14}, {kCardSize.x - 40, 60}, title, 44, true,
                colors::kAmber);
-    hud::label(e, panel, "Text", {0.5f, 0.0f}, {0, 60}, {940, 80}, text, 34);
+    hud::label(e, panel, "Text", {0.5f, 0.0f}, {0, 24}, {kCardSize.x - 40, 80}, text, 30);
     panel.setActive(active);
     return panel;
 }
@@ -72,7 +80,9 @@ GameObject& flightControl(GameObject& planeCanvas, const char* path) {
 void buildTutorials(engine::Engine& e, game::gameManager& level) {
     GameObject& planeCanvas = *level.planeCanvas;
     GameObject& hudRoot = *planeCanvas.parent();
-    GameObject& root = group(e, hudRoot, "Tutorial", true);
+    GameObject* made = hudRoot.findChild("Tutorial");
+    if (!made) throw engine::EngineError("the heads-up display has no Tutorial group");
+    GameObject& root = *made;
     auto& overlay = root.addComponent<game::UITutorial>();
     root.addComponent<ArrowLessonsProgress>();
 
@@ -80,21 +90,22 @@ void buildTutorials(engine::Engine& e, game::gameManager& level) {
     // shows the up button with the hand, the "movedown1" stop the down button.
     GameObject& first = group(e, root, "Level1Lesson", false);
     overlay.tutorialLvl1 = first;
-    overlay.raceSlider = card(e, first, "RaceStep", {0, 250}, "THE THROTTLE",
+    overlay.raceSlider = card(e, first, "RaceStep", kCardPosition, "THE THROTTLE",
                               "Slide the throttle up, then press RACE to take off", true);
-    GameObject& upStep = card(e, first, "UpStep", {0, 250}, "CLIMB",
+    GameObject& upStep = card(e, first, "UpStep", kCardPosition, "CLIMB",
                               "Press UP to hand over the arrows, then climb with them", false);
     overlay.upBtn = upStep;
-    lessonButton(e, upStep, "UpButton", {0.5f, 0.0f}, {0, -90}, "UP", overlay, "upFunc", "Climb")
+    lessonButton(e, upStep, "UpButton", {0.5f, 0.0f}, kButtonUnderCard, "UP", overlay, "upFunc",
+                 "Climb")
         .setActive(true);
-    GameObject& downStep = card(e, first, "DownStep", {0, 250}, "DIVE",
+    GameObject& downStep = card(e, first, "DownStep", kCardPosition, "DIVE",
                                 "Press DOWN to take the down arrow and dive", false);
     overlay.downBtn = downStep;
-    lessonButton(e, downStep, "DownButton", {0.5f, 0.0f}, {0, -90}, "DOWN", overlay, "downFunc",
-                 "Dive")
+    lessonButton(e, downStep, "DownButton", {0.5f, 0.0f}, kButtonUnderCard, "DOWN", overlay,
+                 "downFunc", "Dive")
         .setActive(true);
     GameObject& finger =
-        hud::image(e, first, "Finger", {0.5f, 0.5f}, {160, 90}, {80, 80}, "arrow_down", kPointer)
+        hud::image(e, first, "Finger", {0.5f, 0.5f}, {175, 17}, {80, 80}, "arrow_down", kPointer)
             .gameObject();
     finger.setActive(false);
     overlay.finger = finger;
@@ -103,7 +114,7 @@ void buildTutorials(engine::Engine& e, game::gameManager& level) {
     // by the "moveleft", "moveright" and "movedownt" volumes, beside the real arrows.
     GameObject& second = group(e, root, "Level2Lesson", false);
     overlay.tutorialLvl2 = second;
-    overlay.raceSlider2 = card(e, second, "RaceStep", {0, 250}, "THE THROTTLE",
+    overlay.raceSlider2 = card(e, second, "RaceStep", kCardPosition, "THE THROTTLE",
                                "Slide the throttle, press RACE, and steer with the arrows", false);
     overlay.leftBtn2 = lessonButton(e, root, "LeftButton", {0.0f, 0.0f}, {560, 470}, "LEFT",
                                     overlay, "leftFunc", "SteerLeft");
@@ -113,18 +124,19 @@ void buildTutorials(engine::Engine& e, game::gameManager& level) {
                                     overlay, "downFunc", "Dive");
 
     // The boost lesson, at the first "boost" volume: boosting resumes the game.
-    GameObject& boost = card(e, root, "BoostLesson", {0, 250}, "BOOST",
+    GameObject& boost = card(e, root, "BoostLesson", kCardPosition, "BOOST",
                              "Press BOOST for four times the engine power", false);
     overlay.tutorialLvl3 = boost;
-    lessonButton(e, boost, "BoostButton", {0.5f, 0.0f}, {0, -90}, "BOOST", level, "SpeedBooster",
-                 "Boost")
+    lessonButton(e, boost, "BoostButton", {0.5f, 0.0f}, kButtonUnderCard, "BOOST", level,
+                 "SpeedBooster", "Boost")
         .setActive(true);
 
     // The fuel guide, until it has been dismissed once.
-    GameObject& fuel = card(e, root, "FuelGuide", {0, 250}, "FUEL",
+    GameObject& fuel = card(e, root, "FuelGuide", kCardPosition, "FUEL",
                             "Keep an eye on the fuel gauge: fuel stops fill the tank", false);
     overlay.feulPannel = fuel;
-    lessonButton(e, fuel, "OkButton", {0.5f, 0.0f}, {0, -90}, "OK", overlay, "FeulguideDeactivate")
+    lessonButton(e, fuel, "OkButton", {0.5f, 0.0f}, kButtonUnderCard, "OK", overlay,
+                 "FeulguideDeactivate")
         .setActive(true);
 
     // The boost buttons of the flight interface wait for the boost lesson.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/input/InputBindings.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void OnScreenJoystick::inspect(Inspector<OnScreenJoystick>& t) {
         .field("deadZone", &OnScreenJoystick::deadZone)
         .field("horizontalScale", &OnScreenJoystick::horizontalScale)
         .field("verticalScale", &OnScreenJoystick::verticalScale)
+        .field("followsInvertPitch", &OnScreenJoystick::followsInvertPitch)
         .field("knob", &OnScreenJoystick::knob)
         .property("held", &OnScreenJoystick::held)
         .property("horizontal", &OnScreenJoystick::horizontal)
@@ -33,7 +35,8 @@ void OnScreenJoystick::drag(float x, float y) {
         axes = stick / distance * live;
     }
     held_ = true;
-    write(stick, {axes.x * horizontalScale, axes.y * verticalScale});
+    const bool inverted = followsInvertPitch && InputBindings::of(engine()).invertPitch();
+    write(stick, {axes.x * horizontalScale, axes.y * verticalScale * (inverted ? -1.0f : 1.0f)});
 }
 
 void OnScreenJoystick::release() {

@@ -34,6 +34,9 @@ class OnScreenJoystick : public Script<OnScreenJoystick>, public PointerListener
     float deadZone = 0.1f;
     float horizontalScale = 1.0f;
     float verticalScale = 1.0f;
+    // The player's "invert pitch" setting (InputBindings) turns the vertical axis round too,
+    // as it does for the keys and a controller's stick.
+    bool followsInvertPitch = false;
     Handle<GameObject> knob;
 
     void drag(float x, float y);

@@ -24,13 +24,17 @@ void HudUnderCutScene::inspect(engine::Inspector<HudUnderCutScene>& t) {
     t.field("covered", &HudUnderCutScene::covered);
 }
 
-void HudUnderCutScene::lateUpdate() {
+bool HudUnderCutScene::openingOnScreen() {
     const engine::Camera* drawn = engine::Camera::main();
     // The closing shots are the level's own business: the interface shrinks away for them and
     // its completion panel must show even where a shot stays up after them.
     const gameManager* level = gameManager::instance.get();
     const bool closing = level && level->showingCutScene;
-    const bool shot = !closing && drawn && isShotCamera(*drawn);
+    return !closing && drawn && isShotCamera(*drawn);
+}
+
+void HudUnderCutScene::lateUpdate() {
+    const bool shot = openingOnScreen();
     if (shot == covered) return;
     covered = shot;
     if (auto* canvas = getComponent<engine::Canvas>()) canvas->setEnabled(!covered);

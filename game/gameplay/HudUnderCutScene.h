@@ -17,6 +17,10 @@ class HudUnderCutScene : public engine::Script<HudUnderCutScene> {
 
     bool covered = false;  // a shot is being drawn over the interface
 
+    // Whether an opening cut-scene is on screen: the camera drawn is a shot's and the level is
+    // not showing its closing shots.
+    static bool openingOnScreen();
+
     void lateUpdate() override;
     void onDisable() override;
 };

@@ -123,7 +123,7 @@ TEST_F(GameTest, CutSceneSkippingTheOpeningPartWayLogsTheSkipAndTheLevelGoesOn) 
                     "get gameManager gameManager.fail\n"
                     "autopilot on\n"
                     "until key Level 2 within 150\n"
-                    "until active HUD/CompletePanel within 10\n"
+                    "until active Results/CompletePanel within 10\n"
                     "print events\n",
                 kFromDemo);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -161,12 +161,12 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                "print active " +
                                shots +
                                "Closing2/Camera\n"
-                               "print active HUD/CompletePanel\n"
+                               "print active Results/CompletePanel\n"
                                "seconds 4\n"
                                "print active " +
                                shots +
                                "Closing2\n"
-                               "print active HUD/CompletePanel\n"
+                               "print active Results/CompletePanel\n"
                                "print active CutSceneControls/SkipEndCutScene\n"
                                "print key coins\n",
                            kFromDemo);
@@ -180,11 +180,11 @@ TEST_F(GameTest, CutSceneTheClosingShotsPlayBeforeTheCompletionPanel) {
                                      "active " +
                                      shots +
                                      "Closing2/Camera = true\n"
-                                     "active HUD/CompletePanel = false\n"
+                                     "active Results/CompletePanel = false\n"
                                      "active " +
                                      shots +
                                      "Closing2 = false\n"
-                                     "active HUD/CompletePanel = true\n"
+                                     "active Results/CompletePanel = true\n"
                                      "active CutSceneControls/SkipEndCutScene = false\n"
                                      "key coins = int 702\n");
 }
@@ -202,7 +202,7 @@ TEST_F(GameTest, CutSceneSkippingTheClosingShowsThePanelAndPaysExactlyOnce) {
                                    "print active " +
                                    shots +
                                    "Closing1\n"
-                                   "print active HUD/CompletePanel\n"
+                                   "print active Results/CompletePanel\n"
                                    "print key coins\n"
                                    "seconds 6\n"
                                    "print key coins\n",
@@ -212,7 +212,7 @@ TEST_F(GameTest, CutSceneSkippingTheClosingShowsThePanelAndPaysExactlyOnce) {
         const std::string coins = level == 0 ? "502" : "702";
         EXPECT_EQ(printed(r.output), "active " + shots +
                                          "Closing1 = false\n"
-                                         "active HUD/CompletePanel = true\n"
+                                         "active Results/CompletePanel = true\n"
                                          "key coins = int " +
                                          coins + "\nkey coins = int " + coins + "\n")
             << level;

@@ -38,13 +38,13 @@ TEST_F(GameTest, HomeFromEachPanelReturnsToTheMenuBehindALoadingScreen) {
          "pause_home_clicked", "STORY MODE  -  LEVEL 1"},
         {"failure",
          "call gameManager gameManager.levelFailed\n"
-         "until active HUD/FailedPanel within 10\n"
-         "click HUD/FailedPanel/Window/HomeButton\n",
+         "until active Results/FailedPanel within 10\n"
+         "click Results/FailedPanel/Window/HomeButton\n",
          "fail_home_clicked", "STORY MODE  -  LEVEL 1"},
         {"completion",
          "call gameManager gameManager.levelCompleted\n"
-         "until active HUD/CompletePanel within 20\n"
-         "click HUD/CompletePanel/Window/HomeButton\n",
+         "until active Results/CompletePanel within 20\n"
+         "click Results/CompletePanel/Window/HomeButton\n",
          nullptr, "STORY MODE  -  LEVEL 2"},
     };
     for (const Case& c : cases) {

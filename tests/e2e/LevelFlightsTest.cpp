@@ -91,7 +91,7 @@ TEST_P(LevelFlights, TheRouteFollowerFliesEveryRingToTheFinish) {
         "until key " +
         progress + " " + std::to_string(c.level + 2) +
         " within 300\n"
-        "until active HUD/CompletePanel within 30\n"
+        "until active Results/CompletePanel within 30\n"
         "print key " +
         progress +
         "\nprint key coins\n"

@@ -62,12 +62,12 @@ const std::string kFirstLevel =
     heldLesson("HUD/Tutorial/BoostLesson", "HUD/Tutorial/BoostLesson/BoostButton") +
     "print active HUD/PlaneCanvas/BoostButton\n"
     "until key Level 2 within 150\n"
-    "until active HUD/CompletePanel within 30\n"
+    "until active Results/CompletePanel within 30\n"
     "print key Level3Tutorial\n"
     "print key Level2Tutorial\n";
 
 const std::string kSecondLevel =
-    std::string("click HUD/CompletePanel/Window/NextButton\n") + kFlightStarts +
+    std::string("click Results/CompletePanel/Window/NextButton\n") + kFlightStarts +
     "get my_SaveData.CurrentPlayer\n"
     "print active HUD/Tutorial/Level2Lesson/RaceStep\n" +
     heldLesson("HUD/Tutorial/Level1Lesson/UpStep", "HUD/Tutorial/Level1Lesson/UpStep/UpButton") +
@@ -83,7 +83,7 @@ const std::string kSecondLevel =
     "until active HUD/Tutorial/DownButton within 90\n"
     "click HUD/Tutorial/DownButton\n"
     "until key Level 3 within 150\n"
-    "until active HUD/CompletePanel within 30\n"
+    "until active Results/CompletePanel within 30\n"
     "print key Level2Tutorial\n";
 
 }  // namespace
@@ -130,7 +130,7 @@ TEST_F(GameTest, TutorialFlightsOnTheSecondPlayTheLessonsDoneStayHidden) {
                  "print active HUD/PlaneCanvas/ArrowButtons/Up\n"
                  "print active HUD/PlaneCanvas/BoostButton\n"
                  "autopilot on\n"
-                 "until active HUD/CompletePanel within 150\n"
+                 "until active Results/CompletePanel within 150\n"
                  "print active HUD/Tutorial/Level1Lesson\n"
                  "print active HUD/Tutorial/BoostLesson\n"
                  "print active HUD/Tutorial/LeftButton\n"

@@ -36,7 +36,8 @@ std::string findXvfb() {
 // A virtual X server of its own on a free display number, stopped when the test ends.
 class VirtualDisplay {
   public:
-    bool start(const std::string& xvfb, std::string* why) {
+    // `screen`: the size of its one screen, "1920x1080".
+    bool start(const std::string& xvfb, const std::string& screen, std::string* why) {
         for (int n = 90; n < 190; ++n) {
             if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
                 fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
@@ -47,7 +48,8 @@ class VirtualDisplay {
                 ::dup2(null, STDOUT_FILENO);
                 ::dup2(null, STDERR_FILENO);
                 const std::string display = ":" + std::to_string(n);
-                ::execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x720x24",
+                const std::string depth = screen + "x24";
+                ::execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", depth.c_str(),
                         "-nolisten", "tcp", static_cast<char*>(nullptr));
                 ::_exit(127);
             }
@@ -81,12 +83,86 @@ class VirtualDisplay {
     std::string display_;
 };
 
+// Runs the game in a window on the display with a script; its output and exit status.
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+GameRun runOn(const VirtualDisplay& x, const fs::path& dir, const std::string& script) {
+    std::ofstream(dir / "script.pw") << script;
+    const fs::path game =
+        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "propwash";
+    const std::string command = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + x.display() +
+                                " ALSOFT_DRIVERS=null '" + game.string() + "' --data-dir '" +
+                                (dir / "data").string() + "' --script '" +
+                                (dir / "script.pw").string() + "' 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(XvfbWindow, OnASmallScreenTheWindowFitsAndOpensAsItWasLeft) {
+    const std::string xvfb = findXvfb();
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    VirtualDisplay x;
+    std::string why;
+    if (!x.start(xvfb, "1024x768", &why)) GTEST_SKIP() << why;
+    const fs::path dir =
+        fs::temp_directory_path() / ("propwash-xvfb-small-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto shot = [&](const std::string& name) {
+        return "frames 3\nscreenshot " + (dir / (name + ".png")).string() + "\n";
+    };
+
+    // The first time: 1280 x 720 does not fit, a smaller window of the same shape does.
+    GameRun run = runOn(x, dir, shot("first") + "key F11 down\nframes 3\nkey F11 up\nframes 1\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const engine::gl::Pixels first = engine::gl::readPng(dir / "first.png");
+    EXPECT_LE(first.width, 1024 * 9 / 10) << run.output;
+    EXPECT_LE(first.height, 768 * 9 / 10);
+    EXPECT_GE(first.width, 900);  // no smaller than it needs to be
+    EXPECT_NEAR(static_cast<float>(first.width) / static_cast<float>(first.height), 16.0f / 9.0f,
+                0.01f);
+
+    // Left fullscreen (F11), it opens fullscreen; back in a window, it keeps that window's size.
+    run = runOn(x, dir,
+                "print key windowFullscreen\n" + shot("fullscreen") +
+                    "key F11 down\nframes 3\nkey F11 up\nframes 1\nprint key windowFullscreen\n"
+                    "print key windowWidth\n"
+                    "setkey windowWidth int 800\nsetkey windowHeight int 450\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("key windowFullscreen = int 1\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("key windowFullscreen = int 0\nkey windowWidth = int " +
+                              std::to_string(first.width) + "\n"),
+              std::string::npos)
+        << run.output;
+    const engine::gl::Pixels full = engine::gl::readPng(dir / "fullscreen.png");
+    EXPECT_EQ(full.width, 1024);
+    EXPECT_EQ(full.height, 768);
+
+    // The size kept in the save is the size it opens at.
+    run = runOn(x, dir, shot("kept"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const engine::gl::Pixels kept = engine::gl::readPng(dir / "kept.png");
+    EXPECT_EQ(kept.width, 800);
+    EXPECT_EQ(kept.height, 450);
+    fs::remove_all(dir);
+}
+
 TEST(XvfbWindow, TheGameOpensARealWindowDrawsAndTakesKeys) {
     const std::string xvfb = findXvfb();
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     VirtualDisplay x;
     std::string why;
-    if (!x.start(xvfb, &why)) GTEST_SKIP() << why;
+    // A screen on which the first window, 1280 x 720, fits.
+    if (!x.start(xvfb, "1920x1080", &why)) GTEST_SKIP() << why;
 
     const fs::path dir =
         fs::temp_directory_path() / ("propwash-xvfb-" + std::to_string(::getpid()));

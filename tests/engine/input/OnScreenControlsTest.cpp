@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/inspect/TypeInfo.h"
@@ -87,6 +88,22 @@ TEST_F(OnScreenControls, ScalesTurnAxesRoundAndNamesCanBeChanged) {
     EXPECT_NEAR(axis("Mouse Y"), -0.8f, 1e-5f);
     EXPECT_EQ(axis("Horizontal"), 0.0f);
     EXPECT_NEAR(stick.vertical(), -0.8f, 1e-5f);
+}
+
+TEST_F(OnScreenControls, AStickThatFollowsInvertPitchTurnsItsVerticalRoundWhileItIsOn) {
+    auto& stick = element("Stick", {300, 300}, {200, 200}).addComponent<OnScreenJoystick>();
+    stick.deadZone = 0.0f;
+    stick.verticalScale = -1.0f;  // pushed up, the flight model's climb
+    stick.followsInvertPitch = true;
+    stick.drag(0.0f, 0.5f);
+    EXPECT_NEAR(axis("Vertical"), -0.5f, 1e-5f);
+    InputBindings::of(engine).setInvertPitch(true);
+    stick.drag(0.0f, 0.5f);  // a pilot's stick: pushed up (forward), it dives
+    EXPECT_NEAR(axis("Vertical"), 0.5f, 1e-5f);
+    EXPECT_EQ(engine.store().getInt("invertPitch"), 1);
+    stick.followsInvertPitch = false;
+    stick.drag(0.0f, 0.5f);
+    EXPECT_NEAR(axis("Vertical"), -0.5f, 1e-5f);
 }
 
 TEST_F(OnScreenControls, ThePointerDragsTheStickAndMovesItsKnob) {

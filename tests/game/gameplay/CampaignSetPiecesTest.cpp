@@ -178,12 +178,12 @@ TEST(StoryOffers, TheSecondAndThirdLevelsTellOfThePassengerPlaneAndTheFourthOffe
           Case{2, true, false, "Play 1 more level to win this Reward"}, Case{3, false, true, ""}}) {
         PlayedLevel p(1, c.level);
         p.level().levelCompleted();
-        ASSERT_TRUE(p.until([&] { return p.shown("HUD/CompletePanel"); }, 20)) << c.level;
+        ASSERT_TRUE(p.until([&] { return p.shown("Results/CompletePanel"); }, 20)) << c.level;
         p.frames(2);
-        EXPECT_EQ(p.shown("HUD/PassengerOffer"), c.notice) << c.level;
-        EXPECT_EQ(p.shown("HUD/CraftOffer"), c.craft) << c.level;
+        EXPECT_EQ(p.shown("Results/PassengerOffer"), c.notice) << c.level;
+        EXPECT_EQ(p.shown("Results/CraftOffer"), c.craft) << c.level;
         if (c.notice) {
-            EXPECT_EQ(p.text("HUD/PassengerOffer/Window/Message"), c.message);
+            EXPECT_EQ(p.text("Results/PassengerOffer/Window/Message"), c.message);
         }
     }
 }

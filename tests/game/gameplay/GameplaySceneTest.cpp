@@ -11,6 +11,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Components.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "game/audio/skrtSound.h"
 #include "game/audio/soundManager.h"
 #include "game/flight/AeroplaneAiControl.h"
@@ -19,6 +22,7 @@
 #include "game/flight/AeroplaneUserControl4Axis.h"
 #include "game/gameplay/gameManager.h"
 #include "game/gameplay/manageHud.h"
+#include "game/gameplay/uiManager.h"
 #include "game/state/my_SaveData.h"
 #include "game/world/CameraManager.h"
 
@@ -137,17 +141,94 @@ TEST(GameplayScene, TheStartedLevelStandsThePlaneOnTheRunwayBehindTheChaseViews)
     EXPECT_GT(glm::dot(view.forward(), glm::vec3(0, 0, 1)), 0.9f);
 }
 
-TEST(GameplayScene, TheHudScalesToNothingDuringAClosingCutScene) {
+TEST(GameplayScene, TheHudScalesToNothingDuringAClosingCutSceneAndTheCompletionPanelStillShows) {
     Gameplay g;
     GameObject& hud = g.find("HUD");
+    // Whether an object is drawn: laid out, at a size that shows.
+    auto drawn = [&](const std::string& path) {
+        const UiLayout& layout = Pointer::of(g.engine).layout();
+        const int i = layout.indexOf(&g.find(path));
+        if (i < 0) return false;
+        const Rect box = layout.elements()[static_cast<std::size_t>(i)].canvasBounds();
+        return box.width >= 1.0f && box.height >= 1.0f;
+    };
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(1.0f));
     gameManager::instance->showingCutScene = true;
+    g.find("HUD/LevelCompleteBanner").setActive(true);
     g.engine.frame(kFrame);
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(0.0f));
     EXPECT_TRUE(hud.activeInHierarchy());
+    EXPECT_FALSE(drawn("HUD/LevelCompleteBanner/Text"));
+    // The completion panel comes up after the shots, while the display stays hidden.
+    uiManager::instance->completepanel();
+    g.engine.frame(kFrame);
+    EXPECT_TRUE(drawn("Results/CompletePanel/Window/NextButton"));
     gameManager::instance->showingCutScene = false;
     g.engine.frame(kFrame);
     EXPECT_EQ(hud.transform().localScale(), glm::vec3(1.0f));
+}
+
+TEST(GameplayScene, AtTheFinishTheFollowViewsStopChasingThePlane) {
+    Gameplay g;
+    g.engine.store().setInt("Level2Tutorial", 1);
+    AeroplaneController* plane = AeroplaneController::instance.get();
+    ASSERT_NE(plane, nullptr);
+    gameManager::instance->startSkip();
+    for (int i = 0; i < 300; ++i) g.engine.frame(kFrame);  // rolling, then climbing out
+    gameManager::instance->levelCompleted();
+    for (int i = 0; i < 120; ++i) g.engine.frame(kFrame);  // the views settle behind the finish
+    const Transform& view = CameraManager::Instance->Cam[0]->transform();
+    const glm::vec3 settled = view.position();
+    const glm::vec3 from = plane->transform().position();
+    for (int i = 0; i < 120; ++i) g.engine.frame(kFrame);
+    EXPECT_GT(glm::length(plane->transform().position() - from), 50.0f);
+    EXPECT_LT(glm::length(view.position() - settled), 1.0f);
+}
+
+TEST(GameplayScene, TheControlsPanelOpenedFromThePausePanelTakesTheMouse) {
+    Gameplay g;
+    gameManager::instance->startSkip();  // past the opening, whose shot covers the display
+    g.engine.frame(kFrame);
+    Pointer& pointer = Pointer::of(g.engine);
+    pointer.setScreenSize({1920, 1080});
+    // A click of the mouse at the middle of a button, as the window passes it on.
+    auto clickOn = [&](const std::string& path) {
+        const UiLayout& layout = pointer.layout();
+        const int i = layout.indexOf(&g.find(path));
+        ASSERT_GE(i, 0) << path;
+        const UiElement& e = layout.elements()[static_cast<std::size_t>(i)];
+        const Rect box = e.canvasBounds();
+        const glm::vec2 at = glm::vec2(box.x + box.width * 0.5f, box.y + box.height * 0.5f) *
+                             layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
+        pointer.down(0, at);
+        pointer.up(0, at);
+        g.engine.frame(kFrame);
+    };
+    clickOn("HUD/PlaneCanvas/PauseButton");
+    clickOn("HUD/PausePanel/Window/ControlsButton");
+    EXPECT_TRUE(g.find("HUD/ControlChoicePanel").activeInHierarchy());
+    clickOn("HUD/ControlChoicePanel/Window/JoystickButton");
+    EXPECT_EQ(g.engine.store().getInt("joyValue", -1), 1);
+    EXPECT_FALSE(g.find("HUD/PausePanel").activeInHierarchy());
+}
+
+TEST(GameplayScene, NoButtonsIconCoversItsCaption) {
+    Gameplay g;
+    int checked = 0;
+    for (const char* root : {"HUD", "Results"}) {
+        for (Button* b : g.find(root).getComponentsInChildren<Button>(true)) {
+            GameObject* icon = b->gameObject().findChild("Icon");
+            GameObject* label = b->gameObject().findChild("Label");
+            if (!icon || !label || label->getComponent<Text>()->text.empty()) continue;
+            const Rect i = canvasRect(*icon, {1920, 1080});
+            const Rect l = canvasRect(*label, {1920, 1080});
+            const bool apart = i.x + i.width <= l.x || l.x + l.width <= i.x ||
+                               i.y + i.height <= l.y || l.y + l.height <= i.y;
+            EXPECT_TRUE(apart) << b->gameObject().path();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);  // the pause, controls, result and offer panels' buttons
 }
 
 TEST(ManageHud, OutsideTheGameplaySceneTheHudIsHidden) {
