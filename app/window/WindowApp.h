@@ -69,6 +69,10 @@ class WindowApp {
   private:
     void handle(const union SDL_Event& event);
     void setHidden(bool hidden);
+    // Carries out the game's request for another window mode (the settings panel's).
+    void applyWindowRequest();
+    // Tells the game the window's mode as it is.
+    void reportWindow();
 
     Session& session_;
     WindowSettings settings_;
