@@ -4,6 +4,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/LevelAssets.h"
+#include "content/menus/MenuScene.h"
 #include "content/services/Services.h"
 
 namespace content {
@@ -40,7 +41,7 @@ void install(Engine& e) {
         placeholder("PrivacyLoading"),      // 3
         {"Gameplay1", buildGameplayScene},  // 4
         {"Demo", buildDemoScene},           // 5
-        placeholder("menu"),                // 6
+        {"menu", buildMenuScene},           // 6
         placeholder("LevelSelection"),      // 7
         placeholder("CharSelection"),       // 8
         placeholder("MenuLoading"),         // 9

@@ -30,7 +30,6 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
-    w->windowed_ = {settings.width, settings.height};
     // Adaptive vsync where the driver has it, else plain vsync.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
@@ -61,24 +60,8 @@ void GameWindow::present() {
 }
 
 void GameWindow::toggleFullscreen() {
-    setFullscreen(!fullscreen_);
-}
-
-void GameWindow::setFullscreen(bool on) {
-    if (on == fullscreen_) return;
-    fullscreen_ = on;
+    fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Back in a window, at the windowed size (which may have been chosen while fullscreen).
-    if (!fullscreen_) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
-}
-
-void GameWindow::setWindowedSize(glm::ivec2 size) {
-    windowed_ = size;
-    if (!fullscreen_) SDL_SetWindowSize(window_, size.x, size.y);
-}
-
-void GameWindow::noteResized() {
-    if (!fullscreen_) windowed_ = windowSize();
 }
 
 std::string GameWindow::videoDriver() const {

@@ -30,14 +30,7 @@ class GameWindow {
     glm::ivec2 windowSize() const;    // the window system's points
     void present();
     void toggleFullscreen();
-    void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
-    // The size the window has when it is not fullscreen (points); set while fullscreen, it is
-    // the size the window comes back to.
-    void setWindowedSize(glm::ivec2 size);
-    glm::ivec2 windowedSize() const { return windowed_; }
-    // The window system resized the window (the player dragged its edge).
-    void noteResized();
     std::string videoDriver() const;
 
   private:
@@ -45,7 +38,6 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
-    glm::ivec2 windowed_{1280, 720};
 };
 
 }  // namespace app::window

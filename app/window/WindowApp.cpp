@@ -80,21 +80,7 @@ bool WindowApp::open(std::string* error) {
     input_ = std::make_unique<InputMapper>(e);
     readDeviceFacts(e.device(), window_->sdl(), window_->drawableSize(),
                     renderer_->reportedGraphicsMemoryMB());
-    reportWindow();
     return true;
-}
-
-void WindowApp::reportWindow() {
-    const glm::ivec2 size = window_->windowedSize();
-    session_.engine().platform().reportWindowMode({window_->fullscreen(), size.x, size.y});
-}
-
-void WindowApp::applyWindowRequest() {
-    const auto request = session_.engine().platform().takeWindowRequest();
-    if (!request) return;
-    window_->setWindowedSize({request->width, request->height});
-    window_->setFullscreen(request->fullscreen);
-    reportWindow();
 }
 
 void WindowApp::setHidden(bool hidden) {
@@ -121,8 +107,6 @@ void WindowApp::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateScreenFacts(session_.engine().device(), window_->drawableSize());
-                    window_->noteResized();
-                    reportWindow();
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     closed_ = true;
@@ -134,7 +118,6 @@ void WindowApp::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 window_->toggleFullscreen();
-                reportWindow();
                 return;
             }
             break;
@@ -146,7 +129,7 @@ void WindowApp::handle(const SDL_Event& e) {
 
 void WindowApp::step(double dt) {
     engine::Engine& e = session_.engine();
-    applyWindowRequest();
+    modeSync_.sync(*window_, e.platform());
     const glm::ivec2 drawable = window_->drawableSize();
     engine::Pointer::of(e).setScreenSize(glm::vec2(drawable));
     SDL_Event event;

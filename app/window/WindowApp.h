@@ -9,6 +9,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/InputMapper.h"
 #include "app/window/VirtualGamepad.h"
+#include "app/window/WindowModeSync.h"
 #include "engine/audio/output/SoundOutput.h"
 #include "engine/render/gl/FrameRenderer.h"
 
@@ -69,10 +70,6 @@ class WindowApp {
   private:
     void handle(const union SDL_Event& event);
     void setHidden(bool hidden);
-    // Carries out the game's request for another window mode (the settings panel's).
-    void applyWindowRequest();
-    // Tells the game the window's mode as it is.
-    void reportWindow();
 
     Session& session_;
     WindowSettings settings_;
@@ -81,6 +78,7 @@ class WindowApp {
     std::unique_ptr<engine::audio::SoundOutput> sound_;
     std::unique_ptr<InputMapper> input_;
     std::unique_ptr<VirtualGamepad> pad_;  // attached by the first `pad` command
+    WindowModeSync modeSync_;
     FrameTimes times_;
     bool closed_ = false;
     bool hidden_ = false;
