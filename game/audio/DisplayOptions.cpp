@@ -48,8 +48,8 @@ void DisplayOptions::inspect(engine::Inspector<DisplayOptions>& t) {
 }
 
 const std::vector<glm::ivec2>& DisplayOptions::windowSizes() {
-    static const std::vector<glm::ivec2> sizes = {
-        {1024, 576}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}};
+    static const std::vector<glm::ivec2> sizes = {{800, 450},  {1024, 576},  {1280, 720},
+                                                  {1600, 900}, {1920, 1080}, {2560, 1440}};
     return sizes;
 }
 
