@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/input/InputBindings.h"
 #include "engine/inspect/TypeInfo.h"
 #include "engine/services/AnalyticsJournal.h"
 #include "engine/ui/UiNavigator.h"
@@ -162,6 +163,25 @@ void printTree(std::ostream& out, const GameObject& go, int depth) {
     for (const auto& child : go.children()) printTree(out, *child, depth + 1);
 }
 
+void pressBound(Engine& e, const std::string& name, bool down, bool padButton) {
+    InputBindings& bindings = InputBindings::of(e);
+    if (bindings.capturing() && down) {
+        if (padButton)
+            bindings.heardPadButton(name);
+        else
+            bindings.heardKey(name);
+        return;
+    }
+    const auto actions =
+        padButton ? bindings.actionsForPadButton(name) : bindings.actionsForKey(name);
+    for (std::string_view action : actions) {
+        if (down)
+            e.input().press(action);
+        else
+            e.input().release(action);
+    }
+}
+
 const game::my_SaveData::Property& requireSaveProperty(const std::string& member) {
     const auto* p = game::my_SaveData::property(member);
     if (!p) throw DriverError(fmt::format("my_SaveData has no property '{}'", member));
@@ -212,6 +232,11 @@ int Driver::run(std::istream& script) {
         } catch (const std::exception& e) {
             out_ << "error: " << number << ": " << e.what() << std::endl;
             return 1;
+        }
+        // The game quit (the menu's exit): the rest of the script has no game to run on.
+        if (engine_.platform().quitRequested()) {
+            out_ << "quit: the game asked to close" << std::endl;
+            return 0;
         }
     }
     out_.flush();
@@ -351,7 +376,7 @@ void Driver::addStandardCommands() {
     addCommand("print", [](Driver& d, const auto& args) {
         if (args.empty())
             throw DriverError(
-                "usage: print key|active|text|scene|timescale|log|tree|events|focus ...");
+                "usage: print key|active|text|scene|timescale|log|tree|events|links|focus ...");
         Engine& e = d.engine();
         std::ostream& out = d.out();
         const std::string& what = args[0];
@@ -393,6 +418,11 @@ void Driver::addStandardCommands() {
             Selectable* focused = UiNavigator::of(e).focused();
             out << "focus " << (focused ? focused->gameObject().path() : std::string("none"))
                 << '\n';
+        } else if (what == "links" && args.size() == 1) {
+            // The links the game asked the system browser to open since the last `print links`.
+            const auto& urls = e.platform().openedUrls();
+            for (; d.linksShown_ < urls.size(); ++d.linksShown_)
+                out << "link " << urls[d.linksShown_] << '\n';
         } else if (what == "events" && args.size() == 1) {
             // What the analytics services were asked to send since the last `print events`.
             if (auto* journal = e.module<AnalyticsJournal>())
@@ -452,6 +482,21 @@ void Driver::addStandardCommands() {
             throw DriverError(
                 fmt::format("clock: {} moves the date past the year {}", a, kLatestYear));
         platform.shiftWallClock(duration_cast<microseconds>(duration<double>(s)));
+    });
+    // Keys and controller buttons as the player's bindings have them: the actions a key or
+    // button is bound to go down and up with it, and while the settings panel listens for a
+    // binding, the key or button pressed is heard as the binding. (The window's own `key` and
+    // `pad` send real events through its queue instead.)
+    addCommand("key", [](Driver& d, const auto& args) {
+        expectArgs(args, 2, 2, "key NAME down|up");
+        if (args[1] != "down" && args[1] != "up") throw DriverError("usage: key NAME down|up");
+        pressBound(d.engine(), args[0], args[1] == "down", false);
+    });
+    addCommand("pad", [](Driver& d, const auto& args) {
+        expectArgs(args, 2, 2, "pad BUTTON down|up");
+        if (args[1] != "down" && args[1] != "up")
+            throw DriverError("usage: pad BUTTON down|up (headless runs have no controller axes)");
+        pressBound(d.engine(), args[0], args[1] == "down", true);
     });
     addCommand("screenshot", [](Driver&, const auto&) {
         throw DriverError("screenshots need the game window; this run is headless");

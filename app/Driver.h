@@ -59,6 +59,7 @@ class Driver {
     Step step_;
     std::ostream& out_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::size_t linksShown_ = 0;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/LevelAssets.h"
+#include "content/menus/MenuScene.h"
 #include "content/scenes/IntroScenes.h"
 #include "content/scenes/MenuStandIn.h"
 #include "content/scenes/StartUpScenes.h"
@@ -57,7 +58,7 @@ void install(Engine& e) {
         {"PrivacyLoading", buildPrivacyLoadingScene},             // 3
         {"Gameplay1", buildGameplayScene, gameplaySceneRefusal},  // 4
         {"Demo", buildDemoScene},                                 // 5
-        {"menu", buildMenuStandIn},                               // 6
+        {"menu", buildMenuScene},                                 // 6
         placeholder("LevelSelection"),                            // 7
         placeholder("CharSelection"),                             // 8
         {"MenuLoading", buildMenuLoadingScene},                   // 9

@@ -80,8 +80,10 @@ void InputMapper::key(int keycode, bool down, bool repeat) {
     const std::string name = SDL_GetKeyName(keycode);
     if (name.empty()) return;
     auto& bindings = engine::InputBindings::of(engine_);
-    if (bindings.capturing()) {
-        if (down && !repeat) bindings.heardKey(name);
+    // While the settings panel listens, the key pressed is the binding, not a press; a key
+    // let go lets go of what it pressed before (the Enter that started the listening).
+    if (bindings.capturing() && down) {
+        if (!repeat) bindings.heardKey(name);
         return;
     }
     if (repeat) {
@@ -116,8 +118,8 @@ void InputMapper::padButton(int button, bool down) {
     if (!raw) return;
     const std::string name = std::string("pad:") + raw;
     auto& bindings = engine::InputBindings::of(engine_);
-    if (bindings.capturing()) {
-        if (down) bindings.heardPadButton(raw);
+    if (bindings.capturing() && down) {
+        bindings.heardPadButton(raw);
         return;
     }
     if (down) {

@@ -152,6 +152,7 @@ void WindowApp::rememberPlacement() {
 
 void WindowApp::step(double dt) {
     engine::Engine& e = session_.engine();
+    modeSync_.sync(*window_, e.platform());
     const glm::ivec2 drawable = window_->drawableSize();
     engine::Pointer::of(e).setScreenSize(glm::vec2(drawable));
     SDL_Event event;

@@ -9,6 +9,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/InputMapper.h"
 #include "app/window/VirtualGamepad.h"
+#include "app/window/WindowModeSync.h"
 #include "engine/audio/output/SoundOutput.h"
 #include "engine/core/Handle.h"
 #include "engine/render/gl/FrameRenderer.h"
@@ -83,6 +84,7 @@ class WindowApp {
     std::unique_ptr<InputMapper> input_;
     engine::Handle<engine::GameObject> fpsOverlay_;
     std::unique_ptr<VirtualGamepad> pad_;  // attached by the first `pad` command
+    WindowModeSync modeSync_;
     FrameTimes times_;
     bool closed_ = false;
     bool hidden_ = false;

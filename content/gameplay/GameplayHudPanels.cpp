@@ -3,6 +3,7 @@
 #include "content/Wiring.h"
 #include "content/gameplay/GameplayHudParts.h"
 #include "content/gameplay/HudStyle.h"
+#include "content/menus/SettingsPanel.h"
 #include "content/scenes/HomeWay.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Components.h"
@@ -82,6 +83,7 @@ void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, ga
     bindClick(home, ui, "Pausehomead");
     bindClick(home, ui, "goMenu");
     bindHomeWay(e, home);
+    addPauseSettings(e, win);  // the settings, over the pause panel
     ui.pausePanel = win.parent();
     level.Game_Elements.PauseMenu = win.parent();
 }

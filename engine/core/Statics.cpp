@@ -73,6 +73,11 @@ void Application::quit() {
 Platform::WallClock::time_point Application::now() {
     return e().platform().now();
 }
+Platform::WallClock::time_point Application::localNow() {
+    const Platform& platform = e().platform();
+    const Platform::WallClock::time_point at = platform.now();
+    return at + platform.utcOffset(at);
+}
 
 float Input::getAxis(std::string_view name) {
     return e().input().axis(name);

@@ -1,6 +1,7 @@
 #include "engine/ui/TriggerArea2D.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -13,13 +14,67 @@ void TriggerArea2D::inspect(Inspector<TriggerArea2D>& t) {
         .field("offset", &TriggerArea2D::offset);
 }
 
+namespace {
+
+// An element's rect as the interface lays it out and draws it: its rect transform's layout in
+// its parent's rect, its transform's local x and y on top (what tweens move), and, for a scroll
+// view's content, the place the view's normalized position gives it. `scroll` is the nearest
+// enabled scroll view above the element, with its own rect.
+Rect placedRect(const GameObject& go, glm::vec2 canvasSize, const ScrollRect** scroll,
+                Rect* viewport) {
+    const GameObject* parent = go.parent();
+    const RectTransform* rt = go.getComponent<RectTransform>();
+    const bool isCanvasRoot = !parent || !parent->getComponent<RectTransform>();
+    const ScrollRect* outerScroll = nullptr;
+    Rect outerViewport;
+    const Rect parentRect = isCanvasRoot
+                                ? Rect{0, 0, canvasSize.x, canvasSize.y}
+                                : placedRect(*parent, canvasSize, &outerScroll, &outerViewport);
+    Rect r = parentRect;
+    if (rt) {
+        const glm::vec3 scale = go.transform().localScale();
+        const float minX = parentRect.x + parentRect.width * rt->anchorMin.x;
+        const float minY = parentRect.y + parentRect.height * rt->anchorMin.y;
+        const float maxX = parentRect.x + parentRect.width * rt->anchorMax.x;
+        const float maxY = parentRect.y + parentRect.height * rt->anchorMax.y;
+        const float width = ((maxX - minX) + rt->sizeDelta.x) * scale.x;
+        const float height = ((maxY - minY) + rt->sizeDelta.y) * scale.y;
+        const float pivotX = minX + (maxX - minX) * rt->pivot.x + rt->anchoredPosition.x;
+        const float pivotY = minY + (maxY - minY) * rt->pivot.y + rt->anchoredPosition.y;
+        r = {pivotX - width * rt->pivot.x, pivotY - height * rt->pivot.y, width, height};
+        const glm::vec3 local = go.transform().localPosition();
+        r.x += local.x;
+        r.y += local.y;
+        if (outerScroll && outerScroll->content.get() == &go) {
+            const float rangeX = std::max(0.0f, r.width - outerViewport.width);
+            const float rangeY = std::max(0.0f, r.height - outerViewport.height);
+            const glm::vec2 n = glm::clamp(outerScroll->normalizedPosition, 0.0f, 1.0f);
+            if (outerScroll->horizontal) r.x = outerViewport.x - n.x * rangeX;
+            if (outerScroll->vertical) r.y = outerViewport.y - n.y * rangeY;
+        }
+    }
+    const auto* own = go.getComponent<ScrollRect>();
+    if (own && own->isActiveAndEnabled()) {
+        *scroll = own;
+        *viewport = r;
+    } else {
+        *scroll = outerScroll;
+        *viewport = outerViewport;
+    }
+    return r;
+}
+
+}  // namespace
+
 Rect TriggerArea2D::area() const {
     const GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     if (getComponent<RectTransform>()) {
         const Canvas* canvas = root->getComponent<Canvas>();
         const glm::vec2 canvasSize = canvas ? canvas->referenceResolution : glm::vec2(1920, 1080);
-        Rect r = canvasRect(gameObject(), canvasSize);
+        const ScrollRect* scroll = nullptr;
+        Rect viewport;
+        Rect r = placedRect(gameObject(), canvasSize, &scroll, &viewport);
         r.x += offset.x;
         r.y += offset.y;
         return r;

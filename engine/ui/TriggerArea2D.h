@@ -10,7 +10,9 @@
 namespace engine {
 
 // A flat rectangle that reports overlaps with other areas (a lottery card passing the pointer).
-// Inside a canvas it covers its rect transform's rect; elsewhere `size` around its position.
+// Inside a canvas it covers its rect where the interface draws it (moved by its transform's
+// local position and by the scroll view it lies in, so a card on a scrolling strip moves with
+// the strip), in the canvas's reference units; elsewhere `size` around its position.
 // Overlaps are looked at once per fixed step; a pair needs a trigger on one side. Behaviours
 // on both objects hear onTriggerEnter2D and onTriggerExit2D, with the other area. An area that
 // is disabled or deactivated leaves without an exit.

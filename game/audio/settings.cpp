@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
 #include "game/audio/soundManager.h"
 
 namespace game {
@@ -15,7 +16,8 @@ void settings::inspect(engine::Inspector<settings>& t) {
         .op("changeVolume", &settings::changeVolume)
         .op("changeMusic", &settings::changeMusic)
         .op("setVolume", &settings::setVolume)
-        .op("setMusic", &settings::setMusic);
+        .op("setMusic", &settings::setMusic)
+        .op("keepPauseSilence", &settings::keepPauseSilence);
 }
 
 float settings::myvolume() {
@@ -49,6 +51,10 @@ void settings::changeVolume() {
 
 void settings::setVolume() {
     AudioListener::setVolume(myvolume());
+}
+
+void settings::keepPauseSilence() {
+    if (engine::Time::timeScale() == 0.0f) AudioListener::setVolume(0.0f);
 }
 
 void settings::changeMusic() {

@@ -37,6 +37,9 @@ class settings : public engine::Script<settings> {
     // The stored music volume on the menu, selection, technical and rescue music; the other
     // level loops keep their own volume.
     void setMusic();
+    // Leaving the panel while the game is paused (the panel opened from the pause panel): the
+    // sound goes silent again, as the pause keeps it, after the volume slider let it be heard.
+    void keepPauseSilence();
 };
 
 }  // namespace game

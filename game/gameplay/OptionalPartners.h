@@ -38,6 +38,16 @@ inline void showInterstitial() {
     OptionalPartners::call(kAdService, "ShowInterstialAds");
 }
 
+// Asks the ad service for the adaptive banner at the top of the screen, when it exists.
+inline void requestTopBanner() {
+    OptionalPartners::call(kAdService, "TopAdeptiveBanner");
+}
+
+// Asks the ad service for a rewarded video; false when there is no ad service to show one.
+inline bool showRewardedVideo() {
+    return OptionalPartners::call(kAdService, "ShowRewardedAds");
+}
+
 // Starts the review controller's review request routine, when the controller exists.
 inline void startReviewRequest() {
     OptionalPartners::call(kReviewController, "RequestReviewCoroutine");

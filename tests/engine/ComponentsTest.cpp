@@ -4,6 +4,8 @@
 #include "Recorder.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Components.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TriggerArea2D.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widgets.h"
@@ -178,6 +180,55 @@ TEST(Interface, TriggerAreasReportEnterAndExitOncePerOverlap) {
         for (int i = 0; i < 3; ++i) engine.frame(kFrame);
     }
     EXPECT_THAT(listener.heard, ::testing::ElementsAre("enter Card", "exit Card"));
+}
+
+// A strip of cards in a scroll view passes a fixed pointer as the view scrolls: each card's
+// area is where the interface draws it.
+TEST(Interface, TriggerAreasOnAScrollingStripMoveWithIt) {
+    Engine engine;
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>().stretch();
+    GameObject& view = engine.createObject("View", &canvas);
+    auto& viewRect = view.addComponent<RectTransform>();
+    viewRect.sizeDelta = {400, 100};
+    auto& scroll = view.addComponent<ScrollRect>();
+    scroll.vertical = false;
+    scroll.normalizedPosition = {0, 0};
+    GameObject& strip = engine.createObject("Strip", &view);
+    auto& stripRect = strip.addComponent<RectTransform>();
+    stripRect.anchorAt({0.0f, 0.5f});
+    stripRect.sizeDelta = {1000, 100};
+    scroll.content = strip;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& card = engine.createObject("Card" + std::to_string(i), &strip);
+        auto& r = card.addComponent<RectTransform>();
+        r.anchorAt({0.0f, 0.5f});
+        r.anchoredPosition = {100.0f * static_cast<float>(i) + 5.0f, 0};
+        r.sizeDelta = {90, 90};
+        card.addComponent<TriggerArea2D>().isTrigger = false;
+    }
+    GameObject& pointer = engine.createObject("Pointer", &view);
+    auto& pointerRect = pointer.addComponent<RectTransform>();
+    pointerRect.anchoredPosition = {50, 0};  // 250 from the view's left edge
+    pointerRect.sizeDelta = {4, 100};
+    pointer.addComponent<TriggerArea2D>();
+    auto& listener = pointer.addComponent<AreaListener>();
+
+    for (int i = 0; i < 3; ++i) engine.frame(kFrame);  // overlaps are seen in fixed steps
+    EXPECT_THAT(listener.heard, ::testing::ElementsAre("enter Card2"));
+    // Scrolled to the end: the strip has moved 600 to the left, card 8 is under the pointer.
+    scroll.normalizedPosition.x = 1.0f;
+    for (int i = 0; i < 3; ++i) engine.frame(kFrame);
+    EXPECT_THAT(listener.heard, ::testing::ElementsAre("enter Card2", "enter Card8", "exit Card2"));
+    // Where the interface draws it.
+    UiLayout layout;
+    layout.build(engine, {1920, 1080});
+    const GameObject& card8 = strip.child(8);
+    const Rect drawn = layout.elements()[static_cast<std::size_t>(layout.indexOf(&card8))].rect;
+    const Rect area = card8.getComponent<TriggerArea2D>()->area();
+    EXPECT_FLOAT_EQ(area.x, drawn.x);
+    EXPECT_FLOAT_EQ(area.y, drawn.y);
 }
 
 TEST(Interface, YoyoTweenGoesThereAndBack) {

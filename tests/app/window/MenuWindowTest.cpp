@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WindowHarness.h"
+#include "engine/input/InputBindings.h"
+#include "engine/ui/UiNavigator.h"
+
+using windowtest::OffscreenWindow;
+
+namespace {
+
+std::string pad(const std::string& button) {
+    return "pad " + button + " down\nframes 2\npad " + button + " up\nframes 2\n";
+}
+std::string key(const std::string& name) {
+    return "key " + name + " down\nframes 2\nkey " + name + " up\nframes 2\n";
+}
+
+bool active(engine::Engine& e, const std::string& path) {
+    engine::GameObject* go = e.find(path);
+    return go && go->activeInHierarchy();
+}
+
+// The menu in its window with a game controller alone: the pilot card, the day's reward, out
+// of the calendar and the wheel with B.
+TEST_F(OffscreenWindow, TheMenuWorksWithAGameControllerAlone) {
+    run("load menu\nframes 2\n" + pad("dpdown") + pad("dpdown") + pad("dpdown") + pad("a"));
+    EXPECT_FALSE(active(engine(), "MenuCanvas/PilotCard"));
+    ASSERT_TRUE(active(engine(), "MenuCanvas/DailyReward"));
+    run(pad("a") + pad("a"));  // claim, collect
+    EXPECT_EQ(engine().store().getInt("coins"), 500);
+    run(pad("b"));
+    EXPECT_FALSE(active(engine(), "MenuCanvas/DailyReward"));
+    EXPECT_TRUE(active(engine(), "MenuCanvas/SpinWheel"));
+    run(pad("b"));
+    EXPECT_FALSE(active(engine(), "MenuCanvas/SpinWheel"));
+    run(pad("b"));  // the menu's back: the exit question, then No
+    EXPECT_TRUE(active(engine(), "MenuCanvas/ExitPanel"));
+    run(pad("a"));
+    EXPECT_FALSE(active(engine(), "MenuCanvas/ExitPanel"));
+    EXPECT_FALSE(engine().platform().quitRequested());
+}
+
+// Rebinding through the window's own key events: Enter on a cell listens, the next key is the
+// binding, and Enter works again at once afterwards.
+TEST_F(OffscreenWindow, AKeyIsReboundWithTheKeyboardAlone) {
+    const std::string controls = "MenuCanvas/SettingsControls/Window/Table/Rows/Boost/";
+    run("setkey avatar1 int 1\nsetkey SavedDate string \"1/1/2099 9:00:00 AM\"\nload menu\n"
+        "click MenuCanvas/Menus/SettingsButton\nclick MenuCanvas/Settings/Window/Keys/Button\n"
+        "frames 2\n");
+    // Down the table to Boost, which scrolls into view on the way.
+    for (int i = 0; i < 8; ++i) run(key("Down"));
+    engine::Selectable* focused = engine::UiNavigator::of(engine()).focused();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->gameObject().path(), controls + "Key1");
+    run(key("Return"));
+    EXPECT_TRUE(engine::InputBindings::of(engine()).capturing());
+    run(key("J"));
+    EXPECT_EQ(engine().store().getString("binding.Boost.1"), "J");
+    EXPECT_FALSE(engine::InputBindings::of(engine()).capturing());
+    // Enter again: listening again (the Enter that started the last one was let go).
+    run(key("Return"));
+    EXPECT_TRUE(engine::InputBindings::of(engine()).capturing());
+    run(key("Escape"));
+    EXPECT_FALSE(engine::InputBindings::of(engine()).capturing());
+    EXPECT_TRUE(active(engine(), "MenuCanvas/SettingsControls"));  // Esc only stopped listening
+    EXPECT_EQ(engine().store().getString("binding.Boost.1"), "J");
+}
+
+// The window's size and fullscreen from the settings panel: carried out by the window, kept in
+// the save.
+TEST_F(OffscreenWindow, TheSettingsPanelResizesTheWindow) {
+    run("setkey avatar1 int 1\nsetkey SavedDate string \"1/1/2099 9:00:00 AM\"\nload menu\n"
+        "click MenuCanvas/Menus/SettingsButton\nframes 2\n"
+        "click MenuCanvas/Settings/Window/WindowSize/Larger\nframes 3\n");
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+    run("click MenuCanvas/Settings/Window/WindowSize/Larger\nframes 3\n");
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(1024, 576));
+    EXPECT_EQ(engine().store().getInt("windowWidth"), 1024);
+    EXPECT_EQ(engine().store().getInt("windowHeight"), 576);
+    engine::Text* size =
+        engine().find("MenuCanvas/Settings/Window/WindowSize/Value")->getComponent<engine::Text>();
+    EXPECT_EQ(size->text, "1024 x 576");
+    run("click MenuCanvas/Settings/Window/WindowSize/Smaller\nframes 3\n");
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+}
+
+}  // namespace
