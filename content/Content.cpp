@@ -4,6 +4,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/LevelAssets.h"
+#include "content/menus/LevelSelectionScene.h"
 
 namespace content {
 
@@ -28,7 +29,7 @@ void install(Engine& e) {
         placeholder("Splash"),
         placeholder("menu"),
         placeholder("CharSelection"),
-        placeholder("LevelSelection"),
+        {"LevelSelection", buildLevelSelectionScene},
         {"Gameplay1", buildGameplayScene},
         {"Demo", buildDemoScene},
         {"PlayLevel", buildPlayLevelScene},
