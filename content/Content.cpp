@@ -4,7 +4,10 @@
 #include "content/demo/DemoScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/LevelAssets.h"
+#include "content/menus/HangarScene.h"
 #include "content/menus/LevelSelectionScene.h"
+#include "content/menus/PlaneShopScene.h"
+#include "content/menus/SkinsScene.h"
 
 namespace content {
 
@@ -28,11 +31,13 @@ void install(Engine& e) {
     e.setBuildList({
         placeholder("Splash"),
         placeholder("menu"),
-        placeholder("CharSelection"),
+        {"CharSelection", buildHangarScene},
         {"LevelSelection", buildLevelSelectionScene},
         {"Gameplay1", buildGameplayScene},
         {"Demo", buildDemoScene},
         {"PlayLevel", buildPlayLevelScene},
+        {"PlaneSkins", buildSkinsScene},
+        {"PlaneShop", buildPlaneShopScene},
     });
     registerLevelAssets(e.assets());
 }
