@@ -60,21 +60,28 @@ void expectArgs(const std::vector<std::string>& args, std::size_t min, std::size
     if (args.size() < min || args.size() > max) throw DriverError(fmt::format("usage: {}", usage));
 }
 
-double parseSeconds(const std::string& text) {
+double parseSeconds(std::string_view command, const std::string& text) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v) || v < 0)
-        throw DriverError(fmt::format("'{}' is not a number of seconds", text));
+        throw DriverError(fmt::format("{}: '{}' is not a number of seconds", command, text));
     return v;
 }
 
-long parseCount(const std::string& text) {
+long parseCount(std::string_view command, const std::string& text, const char* what) {
     long v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range && ptr == text.data() + text.size())
+        throw DriverError(
+            fmt::format("{}: '{}' is more {} than can be counted", command, text, what));
     if (ec != std::errc() || ptr != text.data() + text.size() || v < 0)
-        throw DriverError(fmt::format("'{}' is not a count of frames", text));
+        throw DriverError(fmt::format("{}: '{}' is not a count of {}", command, text, what));
     return v;
 }
+
+// The wall-clock date a script may move the device to: far enough for any calendar a game
+// keeps, and well inside what the clock can hold (it counts nanoseconds up to 2262).
+constexpr int kLatestYear = 2200;
 
 GameObject& requireObject(Engine& e, const std::string& path) {
     GameObject* go = e.find(path);
@@ -94,6 +101,12 @@ std::pair<std::string, std::string> splitMember(const std::string& text) {
     if (dot == std::string::npos || dot == 0 || dot + 1 == text.size())
         throw DriverError(fmt::format("'{}' is not COMPONENT.NAME", text));
     return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+// A change the save did not take: the run goes on with it in memory, the script is told.
+std::string refusal(const KeyValueStore& store, std::string_view command, const std::string& key) {
+    return fmt::format("{}: the save {} did not take key '{}': {}", command, store.file().string(),
+                       key, store.writeProblem());
 }
 
 std::string keyLine(const KeyValueStore& store, const std::string& key) {
@@ -166,8 +179,13 @@ void Driver::addCommand(std::string name, Command command) {
     commands_[std::move(name)] = std::move(command);
 }
 
-long Driver::framesFor(double seconds) const {
-    return static_cast<long>(std::ceil(seconds / frameSeconds_ - 1e-9));
+long Driver::framesFor(double seconds, std::string_view command) const {
+    const double frames = std::ceil(seconds / frameSeconds_ - 1e-9);
+    // Beyond 2^53 frames neither the count nor the virtual clock advance exactly.
+    if (!(frames <= kMostFrames))
+        throw DriverError(fmt::format("{}: {} s is more frames than a run can count (at most {})",
+                                      command, seconds, kMostFrames));
+    return static_cast<long>(frames);
 }
 
 void Driver::runFrames(long count) {
@@ -175,7 +193,7 @@ void Driver::runFrames(long count) {
 }
 
 void Driver::runUntil(const std::function<bool()>& done, double seconds, const std::string& what) {
-    const long limit = framesFor(seconds);
+    const long limit = framesFor(seconds, "until");
     for (long i = 0;; ++i) {
         if (done()) return;
         if (i >= limit)
@@ -234,17 +252,18 @@ void Driver::addStandardCommands() {
     });
     addCommand("frames", [](Driver& d, const auto& args) {
         expectArgs(args, 1, 1, "frames N");
-        d.runFrames(parseCount(args[0]));
+        d.runFrames(parseCount("frames", args[0], "frames"));
     });
     addCommand("seconds", [](Driver& d, const auto& args) {
         expectArgs(args, 1, 1, "seconds S");
-        d.runFrames(d.framesFor(parseSeconds(args[0])));
+        d.runFrames(d.framesFor(parseSeconds("seconds", args[0]), "seconds"));
     });
     addCommand("until", [](Driver& d, const auto& given) {
         std::vector<std::string> args = given;
         double within = 60.0;
         if (args.size() >= 2 && args[args.size() - 2] == "within") {
-            within = parseSeconds(args.back());
+            within = parseSeconds("until", args.back());
+            d.framesFor(within, "until");
             args.resize(args.size() - 2);
         }
         if (args.empty())
@@ -308,23 +327,26 @@ void Driver::addStandardCommands() {
         if (args.size() < 3) throw DriverError("usage: setkey KEY int|float|string VALUE");
         KeyValueStore& store = d.engine().store();
         const std::string& type = args[1];
+        bool saved = true;
         if (type == "int") {
             if (args.size() != 3) throw DriverError("usage: setkey KEY int VALUE");
-            store.setInt(args[0], std::get<int>(parseValue(ValueKind::Int, args[2])));
+            saved = store.setInt(args[0], std::get<int>(parseValue(ValueKind::Int, args[2])));
         } else if (type == "float") {
             if (args.size() != 3) throw DriverError("usage: setkey KEY float VALUE");
-            store.setFloat(args[0], std::get<float>(parseValue(ValueKind::Float, args[2])));
+            saved = store.setFloat(args[0], std::get<float>(parseValue(ValueKind::Float, args[2])));
         } else if (type == "string") {
             std::string text = args[2];
             for (std::size_t i = 3; i < args.size(); ++i) text += " " + args[i];
-            store.setString(args[0], text);
+            saved = store.setString(args[0], text);
         } else {
             throw DriverError(fmt::format("'{}' is not int, float or string", type));
         }
+        if (!saved) throw DriverError(refusal(store, "setkey", args[0]));
     });
     addCommand("delkey", [](Driver& d, const auto& args) {
         expectArgs(args, 1, 1, "delkey KEY");
-        d.engine().store().deleteKey(args[0]);
+        KeyValueStore& store = d.engine().store();
+        if (!store.deleteKey(args[0])) throw DriverError(refusal(store, "delkey", args[0]));
     });
     addCommand("print", [](Driver& d, const auto& args) {
         if (args.empty())
@@ -356,7 +378,8 @@ void Driver::addStandardCommands() {
             out << "timescale " << fmt::format("{}", e.clock().timeScale()) << '\n';
         } else if (what == "log" && args.size() <= 2) {
             const std::size_t n =
-                args.size() == 2 ? static_cast<std::size_t>(parseCount(args[1])) : 20;
+                args.size() == 2 ? static_cast<std::size_t>(parseCount("print", args[1], "lines"))
+                                 : 20;
             for (const LogLine& l : e.log().last(n))
                 out << "log " << levelName(l.level) << ": " << l.text << '\n';
         } else if (what == "tree" && args.size() <= 2) {
@@ -420,9 +443,15 @@ void Driver::addStandardCommands() {
         expectArgs(args, 1, 1, "clock +SECONDS");
         const std::string& a = args[0];
         if (a.size() < 2 || a[0] != '+') throw DriverError("usage: clock +SECONDS");
-        const double s = parseSeconds(a.substr(1));
-        d.engine().platform().shiftWallClock(
-            std::chrono::microseconds(static_cast<std::int64_t>(s * 1e6)));
+        const double s = parseSeconds("clock", a.substr(1));
+        Platform& platform = d.engine().platform();
+        using namespace std::chrono;
+        const auto latest = sys_days(year(kLatestYear) / January / 1);
+        const double room = duration<double>(latest - platform.now()).count();
+        if (!(s <= room))
+            throw DriverError(
+                fmt::format("clock: {} moves the date past the year {}", a, kLatestYear));
+        platform.shiftWallClock(duration_cast<microseconds>(duration<double>(s)));
     });
     addCommand("screenshot", [](Driver&, const auto&) {
         throw DriverError("screenshots need the game window; this run is headless");

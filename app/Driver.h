@@ -46,7 +46,10 @@ class Driver {
     // Runs frames until `done` holds, at most `seconds` of unscaled time; throws with
     // `what` when it does not.
     void runUntil(const std::function<bool()>& done, double seconds, const std::string& what);
-    long framesFor(double seconds) const;
+    // The frames that run `seconds` of time; throws, naming `command`, when there are more
+    // than kMostFrames.
+    long framesFor(double seconds, std::string_view command) const;
+    static constexpr double kMostFrames = 9007199254740992.0;  // 2^53
 
   private:
     void addStandardCommands();

@@ -1,10 +1,18 @@
-// Frames of the game in its window at 1280 x 720 on whatever OpenGL the machine has (Mesa's
-// software renderer here): frames per second, and where each frame's time goes: the engine's
-// frame (game logic), the drawing calls (submission) and the driver's rasterisation (the wait
-// in glFinish). Runs offscreen unless a display or a video driver is set.
+// Frames of the game in its window on whatever OpenGL the machine has (Mesa's software
+// renderer here): frames per second, the whole process's CPU time per frame (all threads,
+// the driver's rasteriser threads too), and where each frame's wall time goes: the engine's
+// frame (game logic), the drawing calls (submission), the driver's rasterisation (the wait in
+// glFinish) and showing the frame (present). The gameplay scene is measured in each
+// environment at 1280 x 720 and 1920 x 1080, at the default render scale of the device class
+// the game detects. Runs offscreen unless a display or a video driver is set.
+//
+// For figures that compare across runs on a shared machine, pin the process and the
+// renderer's threads, e.g. `LP_NUM_THREADS=4 taskset -c 0-3 propwash_bench`.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,7 +35,17 @@ struct Play {
     std::function<void(engine::Engine&)> begin = [](engine::Engine&) {};
 };
 
-void frames(benchmark::State& state, const std::string& scene, const Play& play = {}) {
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void frames(benchmark::State& state, const std::string& scene, const Play& play = {},
+            glm::ivec2 size = {1280, 720}) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY"))
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("ALSOFT_DRIVERS", "null", 0);
@@ -42,7 +60,7 @@ void frames(benchmark::State& state, const std::string& scene, const Play& play 
     session->engine().setBuildList(scenes);
     play.choose(session->engine());
     auto game = std::make_unique<app::window::WindowApp>(
-        *session, app::window::WindowSettings{1280, 720, false});
+        *session, app::window::WindowSettings{size.x, size.y, false});
     std::string why;
     if (!game->open(&why)) {
         state.SkipWithError(("no OpenGL window: " + why).c_str());
@@ -54,6 +72,7 @@ void frames(benchmark::State& state, const std::string& scene, const Play& play 
     for (int i = 0; i < 30; ++i) game->step(1.0 / 60.0);  // everything uploaded, effects running
 
     double logic = 0, submit = 0, raster = 0, present = 0;
+    const double cpuStart = cpuSeconds();
     for (auto _ : state) {
         game->step(1.0 / 60.0);
         const auto& t = game->lastFrame();
@@ -62,15 +81,21 @@ void frames(benchmark::State& state, const std::string& scene, const Play& play 
         raster += t.rasterMs;
         present += t.presentMs;
     }
+    const double cpu = cpuSeconds() - cpuStart;
     const double n = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = cpu * 1000.0 / n;
     state.counters["logic_ms"] = logic / n;
     state.counters["submit_ms"] = submit / n;
     state.counters["raster_ms"] = raster / n;
     state.counters["present_ms"] = present / n;
     state.counters["logic_pct"] = 100.0 * logic / (logic + submit + raster + present);
-    state.counters["draws"] =
-        game->renderer().sceneStats().drawCalls + game->renderer().uiStats().drawCalls;
+    const auto& drawn = game->renderer().sceneStats();
+    state.counters["draws"] = drawn.drawCalls + game->renderer().uiStats().drawCalls;
+    state.counters["tris"] = static_cast<double>(drawn.triangles);
+    state.counters["copies"] = static_cast<double>(drawn.instances);
+    state.counters["scale"] = static_cast<double>(game->renderer().sceneSize().x) /
+                              static_cast<double>(std::max(game->renderer().frameSize().x, 1));
     state.SetLabel(game->renderer().rendererName());
     content::setAutopilot(false);
     game.reset();
@@ -86,10 +111,11 @@ void BM_ShowcaseSceneFrame(benchmark::State& state) {
 }
 
 // A level of the story as the player flies it: the objective dismissed, the autopilot on the
-// route, the whole interface drawn. The argument is the level: 0 the green hills, 1 the desert,
-// 2 the city, 3 the snow.
+// route, the whole interface drawn. The arguments are the level (0 the green hills, 1 the
+// desert, 2 the city, 3 the snow) and the window's height (720 or 1080, 16:9).
 void BM_GameplaySceneFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
     Play play;
     play.choose = [level](engine::Engine& e) {
         e.store().setInt("playMode", 1);
@@ -99,14 +125,14 @@ void BM_GameplaySceneFrame(benchmark::State& state) {
     play.begin = [](engine::Engine&) {
         if (game::gameManager::instance) game::gameManager::instance->Get_Objective();
     };
-    frames(state, "Gameplay1", play);
+    frames(state, "Gameplay1", play, {height * 16 / 9, height});
 }
 
 BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ShowcaseSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GameplaySceneFrame)
-    ->ArgName("level")
-    ->DenseRange(0, 3)
+    ->ArgNames({"level", "height"})
+    ->ArgsProduct({{0, 1, 2, 3}, {720, 1080}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -4,9 +4,8 @@
 
 namespace content {
 
-// The name of the scene the game opens on. Until the menus exist it starts level index 0 of
-// mode 1.
-inline constexpr const char* kStartScene = "PlayLevel";
+// The scene the game opens on: the splash, the first scene of the start-up chain.
+inline constexpr const char* kStartScene = "Splash";
 
 // Installs the game's content into an engine: the build list of scenes and what each asset
 // path instantiates.

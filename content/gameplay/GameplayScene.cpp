@@ -17,7 +17,6 @@
 #include "game/gameplay/Level2Mummy.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/gameManager.h"
-#include "game/state/my_SaveData.h"
 
 namespace content {
 
@@ -167,13 +166,6 @@ void buildGameplayScene(engine::Engine& e) {
     buildCutScenes(e, level);
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
-}
-
-void buildPlayLevelScene(engine::Engine& e) {
-    game::my_SaveData& save = game::my_SaveData::Instance();
-    save.ModeID(1);
-    save.CurrentLevel = 0;
-    e.loadScene("Gameplay1");
 }
 
 }  // namespace content

@@ -14,8 +14,4 @@ namespace content {
 // are created first.
 void buildGameplayScene(engine::Engine& e);
 
-// A start-up shortcut until the menus exist: "PlayLevel" chooses level index 0 of mode 1 and
-// loads the gameplay scene.
-void buildPlayLevelScene(engine::Engine& e);
-
 }  // namespace content

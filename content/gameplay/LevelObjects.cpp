@@ -4,6 +4,7 @@
 
 #include "content/gameplay/LevelObjectKinds.h"
 #include "content/looks/Atmosphere.h"
+#include "content/looks/WorldScenery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,6 +272,7 @@ const std::vector<Kind>& kinds() {
         {"car", "Untagged", buildCar},
         {"windmill", "Untagged", buildWindmill},
         {"atmosphere", "Untagged", buildAtmosphere},
+        {"scenery", "Untagged", buildScenery},
         // The lessons of the first levels.
         {"lesson", "Untagged", buildLesson},
     };

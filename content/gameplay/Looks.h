@@ -21,7 +21,9 @@ namespace content {
 // `add...Look` helpers below for what is drawn. A helper only adds renderers and effects: it
 // creates its children under the object it is given (named as documented, so drivers and tests
 // can reach them), never a collider or a game component, and returns what a builder may want to
-// wire (the object a spinning or scrolling component goes on, the turret's heads).
+// wire (the object a spinning or scrolling component goes on, the turret's heads). Ground
+// and buildings also mark what the world's scenery should know: a terrain's shape
+// (TerrainShape) and the ground it keeps off (SceneryClearing) go on the object itself.
 //
 // Forward is +z, up is +y, sizes in metres; a helper's shape stands on the object's origin
 // unless it says it is centred.

@@ -7,7 +7,9 @@
 
 #include "content/gameplay/Looks.h"
 #include "content/looks/MeshKit.h"
+#include "content/looks/SceneryClearing.h"
 #include "content/looks/TerrainDetail.h"
+#include "content/looks/TerrainShape.h"
 
 namespace content {
 
@@ -106,8 +108,10 @@ engine::MeshRef chunkMesh(const engine::HeightField& field, const ChunkArea& a, 
                           point(li, j) + down, {1, 0, 0});
     }
     engine::MeshRef mesh = b.build("Ground");
-    // Each face (three vertices of its own) takes one colour of the ground's gradient; the
-    // skirts take the colour of the flats.
+    // Each face (three vertices of its own) takes one colour between the ground's two; the
+    // skirts take the colour of the flats. The colours are the vertices' own, so the ground
+    // needs no texture.
+    mesh->colors.resize(mesh->positions.size());
     for (std::size_t i = 0; i + 2 < mesh->positions.size(); i += 3) {
         float t = 0.0f;
         if (i < faces) {
@@ -121,8 +125,8 @@ engine::MeshRef chunkMesh(const engine::HeightField& field, const ChunkArea& a, 
             t += (height - lowest) / span * 0.15f;  // higher ground a shade darker
             t += (hash01(static_cast<int>(i) * step + seed * 7919, 7) - 0.5f) * tone.jitter;
         }
-        const glm::vec2 uv(0.5f, 0.03f + 0.94f * std::clamp(t, 0.0f, 1.0f));
-        mesh->uvs[i] = mesh->uvs[i + 1] = mesh->uvs[i + 2] = uv;
+        const glm::vec4 colour = glm::mix(tone.flat, tone.steep, std::clamp(t, 0.0f, 1.0f));
+        mesh->colors[i] = mesh->colors[i + 1] = mesh->colors[i + 2] = colour;
     }
     return mesh;
 }
@@ -137,15 +141,12 @@ GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::Heig
     const float highest = *std::max_element(field.heights.begin(), field.heights.end()) * size.y;
     const float span = std::max(highest - lowest, 1.0f);
     auto material = std::make_shared<engine::Material>(go.name() + " Ground");
-    auto gradient = std::make_shared<engine::Texture>();
-    gradient->name = go.name() + " Ground";
-    gradient->pattern = "gradient";
-    gradient->color = tone.flat;
-    gradient->secondColor = tone.steep;
-    gradient->width = 4;
-    gradient->height = 64;
-    material->setMainTexture(gradient);
     material->setFloat("_Glossiness", pattern == "snow" ? 0.35f : 0.05f);
+    auto& shape = go.addComponent<TerrainShape>();
+    shape.field = std::make_shared<const engine::HeightField>(field);
+    shape.size = {size.x, size.z};
+    shape.lowest = lowest;
+    shape.highest = highest;
 
     // The ground in square chunks, so that the renderer leaves out the ones the camera does not
     // see, each with a coarse mesh for when it is far (TerrainDetail swaps them).
@@ -172,6 +173,8 @@ GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::Heig
             GameObject& piece = addShape(e, surface, "Chunk" + std::to_string(chunk++), c.detailed,
                                          material, {centre.x, 0.0f, centre.y});
             c.renderer = *piece.getComponent<engine::MeshRenderer>();
+            shape.pieces.push_back({c.detailed, centre});
+            shape.pieces.push_back({c.coarse, centre});
             c.lo = lo + glm::vec2(origin.x, origin.z);
             c.hi = hi + glm::vec2(origin.x, origin.z);
             detail.chunks.push_back(std::move(c));
@@ -180,6 +183,8 @@ GameObject& addTerrainLook(engine::Engine& e, GameObject& go, const engine::Heig
 }
 
 GameObject& addRunwayLook(engine::Engine& e, GameObject& go, glm::vec2 size) {
+    // The world's scenery keeps off the strip and the airport beside it.
+    go.addComponent<SceneryClearing>().halfSize = {size.x * 0.5f + 350.0f, size.y * 0.5f + 250.0f};
     GameObject& surface = e.createObject("Surface", &go);
     // The strip: markings along its length, tiled so the dashes keep a runway's rhythm.
     engine::MeshBuilder strip;
@@ -223,6 +228,7 @@ GameObject& addRunwayLook(engine::Engine& e, GameObject& go, glm::vec2 size) {
 
 GameObject& addBuildingLook(engine::Engine& e, GameObject& go, glm::vec3 size, glm::vec4 color,
                             const std::string& pattern) {
+    go.addComponent<SceneryClearing>().halfSize = glm::vec2(size.x, size.z) * 0.5f + 12.0f;
     engine::MeshBuilder walls;
     looks::tiledBox(walls, size, {12.0f, 28.0f}, {0.0f, size.y * 0.5f, 0.0f});
     const std::string key = "Facade " + pattern + " " + colourKey(color);

@@ -7,6 +7,7 @@
 #include "engine/inspect/TypeInfo.h"
 #include "engine/routines/DelayedCalls.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/ui/Notices.h"
 
 namespace engine {
 
@@ -28,7 +29,15 @@ Engine::Engine(EngineOptions options)
       delayedCalls_(std::make_unique<DelayedCalls>()) {
     previous_ = g_current;
     g_current = this;
-    store_->setErrorHandler([this](const std::string& m) { log_.write(LogLevel::Error, m); });
+    // A write the save did not take is logged each time; the player hears of it once a run.
+    store_->setErrorHandler([this](const std::string& m) {
+        log_.write(LogLevel::Error, m);
+        Notices::of(*this).postOnce(
+            "save", fmt::format("Progress cannot be saved ({}: {}). Play on: the game saves it "
+                                "as soon as it can.",
+                                store_->writeProblem(), store_->file().string()));
+    });
+    store_->setRecoveryHandler([this](const std::string& m) { log_.write(LogLevel::Info, m); });
     input_.setFrame(clock_.frameCount());
 }
 

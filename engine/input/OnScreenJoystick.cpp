@@ -54,12 +54,14 @@ void OnScreenJoystick::write(glm::vec2 stick, glm::vec2 axes) {
 }
 
 void OnScreenJoystick::dragTo(const PointerEventData& e) {
-    const glm::vec2 centre =
-        e.toCanvas.apply({e.rect.x + e.rect.width * 0.5f, e.rect.y + e.rect.height * 0.5f});
+    // In the stick's own frame, so that a stick drawn scaled (or turned) with its panel reads
+    // the same from its rim, and its knob moves under the pointer.
+    if (e.toCanvas.degenerate()) return;
+    const glm::vec2 centre(e.rect.x + e.rect.width * 0.5f, e.rect.y + e.rect.height * 0.5f);
     const float r = radius > 0.0f ? radius : 0.5f * std::min(e.rect.width, e.rect.height);
     if (!(r > 0.0f)) return;
     travel_ = r;
-    const glm::vec2 stick = (e.position - centre) / r;
+    const glm::vec2 stick = (e.toCanvas.applyInverse(e.position) - centre) / r;
     drag(stick.x, stick.y);
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 // "Horizontal" and "Vertical" unless set otherwise, and letting go centres them.
 //
 // The stick position is the pointer's offset from the element's centre in units of `radius`
-// (canvas units; 0 means half the element's smaller side), limited to the unit circle. Inside
+// (the element's own units, before the scale it is drawn at; 0 means half the element's smaller
+// side), limited to the unit circle. Inside
 // `deadZone` it reads 0; beyond, the distance is rescaled so that the axes still reach ±1 at
 // the rim. Each axis is then multiplied by its scale (−1 turns it round). `knob`, when set, is
 // moved under the pointer to show the stick.

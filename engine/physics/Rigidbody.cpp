@@ -28,6 +28,14 @@ physics_detail::BodyRecord* built(physics_detail::BodyRecord* record) {
     return record->body ? record : nullptr;
 }
 
+// The same, with a move of the transform by game code taken over first: the pose read or set
+// next starts from where the game put the object.
+physics_detail::BodyRecord* placed(physics_detail::BodyRecord* record) {
+    physics_detail::BodyRecord* r = built(record);
+    if (r) r->world->followTransform(*r);
+    return r;
+}
+
 }  // namespace
 
 void Rigidbody::inspect(Inspector<Rigidbody>& t) {
@@ -107,12 +115,12 @@ void Rigidbody::setAngularVelocity(const glm::vec3& angularVelocity) {
 }
 
 glm::vec3 Rigidbody::position() const {
-    if (const auto* r = built(record_)) return physics_detail::bodyObjectPosition(*r);
+    if (const auto* r = placed(record_)) return physics_detail::bodyObjectPosition(*r);
     return transform().position();
 }
 
 glm::quat Rigidbody::rotation() const {
-    if (const auto* r = built(record_)) return physics_detail::bodyObjectRotation(*r);
+    if (const auto* r = placed(record_)) return physics_detail::bodyObjectRotation(*r);
     return transform().rotation();
 }
 

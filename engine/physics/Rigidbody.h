@@ -31,9 +31,11 @@ class World;
 //   (every change is a teleport, so they report zero velocity) and push dynamic bodies away.
 //   Switching isKinematic takes effect at once; a body made kinematic, or dynamic again, starts
 //   at rest.
-// - Game code may move the object's transform at any time: the body is teleported there before
-//   the next step, keeping its velocity. position/rotation read and set the body's pose
-//   directly (setting moves the transform too).
+// - Game code may move or rotate the object's transform at any moment: the body is teleported
+//   there before the next step, keeping its velocity, whatever else is set on the body in
+//   between (a rotation, a velocity, a force, the kinematic switch). position() and rotation()
+//   already see such a move; setPosition and setRotation move the body and the transform
+//   together, each keeping the other half of the pose where the transform has it.
 // - Forces and velocity changes asked of a body that is not in the world (its object inactive)
 //   are ignored; velocity set there is kept for when it enters.
 // - A disabled Rigidbody counts as absent: its colliders become static (or join the next body

@@ -24,12 +24,14 @@ struct Texture {
 };
 using TextureRef = std::shared_ptr<Texture>;
 
-// Triangles with normals and texture coordinates, built in code.
+// Triangles with normals and texture coordinates, built in code; optionally a colour per
+// vertex, which multiplies the material's (white where there is none).
 struct Mesh {
     std::string name;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
+    std::vector<glm::vec4> colors;
     std::vector<std::uint32_t> indices;
     std::uint64_t version = 0;  // raised when the geometry changes
 };

@@ -1,5 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/store/SaveFileReader.h"
+
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -17,14 +19,6 @@
 namespace engine {
 
 namespace {
-
-enum : int { kInt = 0, kFloat = 1, kString = 2 };
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type INTEGER NOT NULL,"
-    " value) WITHOUT ROWID";
 
 // Why a file cannot be used as the store; empty when it can.
 using Problem = std::string;
@@ -53,47 +47,89 @@ Problem singleText(sqlite3* db, const char* sql, std::string& out) {
     return p;
 }
 
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path p = file;
+    p += suffix;
+    return p;
+}
+
+bool present(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+}
+
 std::filesystem::path asideName(const std::filesystem::path& file) {
     const std::time_t now = std::time(nullptr);
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(now));
-    std::filesystem::path candidate = file;
-    candidate += ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) {
-        candidate = file;
-        candidate += fmt::format(".damaged-{}-{}", stamp, n);
-    }
+    std::filesystem::path candidate = withSuffix(file, (".damaged-" + stamp).c_str());
+    for (int n = 2; present(candidate); ++n)
+        candidate = withSuffix(file, fmt::format(".damaged-{}-{}", stamp, n).c_str());
     return candidate;
 }
 
 void renameIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!present(from)) return;
     std::error_code ec;
-    if (!std::filesystem::exists(from, ec)) return;
     std::filesystem::rename(from, to, ec);
     if (ec)
-        throw StoreError(
-            fmt::format("cannot move the damaged save {} aside: {}", from.string(), ec.message()));
+        throw StoreError(fmt::format("cannot move the save {} aside to {}: {}", from.string(),
+                                     to.string(), ec.message()));
+}
+
+// Moves the file and its journals aside, unchanged; returns where the file went.
+std::filesystem::path moveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = asideName(file);
+    renameIfPresent(file, aside);
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        renameIfPresent(withSuffix(file, suffix), withSuffix(aside, suffix));
+    return aside;
+}
+
+// Opens the lock file beside the save and takes its exclusive lock.
+int lockSave(const std::filesystem::path& file) {
+    const std::filesystem::path lockPath = withSuffix(file, ".lock");
+    const bool existed = present(lockPath);
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (!existed)
+            throw StoreError(fmt::format("cannot create the save's lock file {}: {}",
+                                         lockPath.string(), std::strerror(error)));
+        throw StoreError(fmt::format("cannot open the save's lock file {} for writing: {}",
+                                     lockPath.string(), std::strerror(error)));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            throw StoreInUse(fmt::format(
+                "the save {} is in use by another copy of the game; close it and start again",
+                file.string()));
+        throw StoreError(fmt::format("cannot lock the save's lock file {}: {}", lockPath.string(),
+                                     std::strerror(error)));
+    }
+    return fd;
 }
 
 }  // namespace
 
 struct StoreOpener {
-    // Opens `file` into `store`, filling the mirror; returns what is wrong when it cannot.
-    static Problem tryOpen(KeyValueStore& s, const std::filesystem::path& file) {
+    // Opens `file`, judged to be ours or new, for writing; returns what failed when it cannot.
+    static Problem openForWriting(KeyValueStore& s, const std::filesystem::path& file) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(file.c_str(), &s.db_, flags, nullptr) != SQLITE_OK) {
-            Problem p = s.db_ ? sqlite3_errmsg(s.db_) : "out of memory";
-            return p;
-        }
+        if (sqlite3_open_v2(file.c_str(), &s.db_, flags, nullptr) != SQLITE_OK)
+            return s.db_ ? sqlite3_errmsg(s.db_) : "out of memory";
+        if (sqlite3_db_readonly(s.db_, "main") == 1) return "the file is read-only";
         sqlite3_busy_timeout(s.db_, 2000);
         std::string mode;
         if (Problem p = singleText(s.db_, "PRAGMA journal_mode=WAL", mode); !p.empty()) return p;
         if (mode != "wal") return "the write-ahead journal could not be switched on";
         if (Problem p = execute(s.db_, "PRAGMA synchronous=NORMAL"); !p.empty()) return p;
-        std::string check;
-        if (Problem p = singleText(s.db_, "PRAGMA quick_check", check); !p.empty()) return p;
-        if (check != "ok") return "integrity check failed: " + check;
-        if (Problem p = execute(s.db_, kSchema); !p.empty()) return p;
-        if (Problem p = load(s); !p.empty()) return p;
+        std::string tables;
+        if (Problem p = singleText(s.db_, "SELECT count(*) FROM sqlite_schema", tables); !p.empty())
+            return p;
+        if (tables == "0")
+            if (Problem p = execute(s.db_, SaveFileReader::kTable); !p.empty()) return p;
         if (sqlite3_prepare_v2(s.db_,
                                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
@@ -106,42 +142,6 @@ struct StoreOpener {
         return {};
     }
 
-    static Problem load(KeyValueStore& s) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(s.db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) !=
-            SQLITE_OK)
-            return sqlite3_errmsg(s.db_);
-        Problem p;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            const std::string key = k ? k : "";
-            const int type = sqlite3_column_int(st, 1);
-            const int storage = sqlite3_column_type(st, 2);
-            if (type == kInt && storage == SQLITE_INTEGER) {
-                const sqlite3_int64 v = sqlite3_column_int64(st, 2);
-                if (v < INT_MIN || v > INT_MAX) {
-                    p = fmt::format("key '{}' holds an integer out of range", key);
-                    break;
-                }
-                s.mirror_[key] = static_cast<int>(v);
-            } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-                s.mirror_[key] = static_cast<float>(sqlite3_column_double(st, 2));
-            } else if (type == kString && storage == SQLITE_TEXT) {
-                const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-                s.mirror_[key] =
-                    std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
-            } else {
-                p = fmt::format("key '{}' holds a value of no known type", key);
-                break;
-            }
-        }
-        if (p.empty() && rc != SQLITE_DONE && rc != SQLITE_ROW) p = sqlite3_errmsg(s.db_);
-        sqlite3_finalize(st);
-        if (!p.empty()) s.mirror_.clear();
-        return p;
-    }
-
     static void close(KeyValueStore& s) {
         sqlite3_finalize(s.upsert_);
         sqlite3_finalize(s.remove_);
@@ -149,7 +149,6 @@ struct StoreOpener {
         s.upsert_ = s.remove_ = s.clear_ = nullptr;
         if (s.db_) sqlite3_close_v2(s.db_);
         s.db_ = nullptr;
-        s.mirror_.clear();
     }
 };
 
@@ -162,41 +161,22 @@ KeyValueStore::Opened KeyValueStore::open(const std::filesystem::path& file) {
 
     std::unique_ptr<KeyValueStore> s(new KeyValueStore());
     s->file_ = file;
-    std::filesystem::path lockPath = file;
-    lockPath += ".lock";
-    s->lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (s->lockFd_ < 0)
-        throw StoreError(
-            fmt::format("cannot create the save {}: {}", file.string(), std::strerror(errno)));
-    if (::flock(s->lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            throw StoreInUse(fmt::format(
-                "the save {} is in use by another copy of the game; close it and start again",
-                file.string()));
-        throw StoreError(
-            fmt::format("cannot lock the save {}: {}", file.string(), std::strerror(errno)));
-    }
+    s->lockFd_ = lockSave(file);
 
     Opened result;
-    if (Problem p = StoreOpener::tryOpen(*s, file); !p.empty()) {
-        StoreOpener::close(*s);
-        const std::filesystem::path aside = asideName(file);
-        renameIfPresent(file, aside);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path from = file, to = aside;
-            from += suffix;
-            to += suffix;
-            renameIfPresent(from, to);
-        }
+    SaveFileReader::Result judged = SaveFileReader::read(file);
+    if (judged.verdict == SaveFileReader::Verdict::NotOurs) {
+        const std::filesystem::path aside = moveAside(file);
         result.problem = fmt::format(
-            "the save {} is damaged or unreadable ({}); it was moved to {} "
-            "and the game starts with an empty save",
-            file.string(), p, aside.string());
-        if (Problem again = StoreOpener::tryOpen(*s, file); !again.empty()) {
-            StoreOpener::close(*s);
-            throw StoreError(fmt::format("cannot create the save {}: {}", file.string(), again));
-        }
+            "the save {} is damaged or not a save of this game ({}); it was moved, unchanged, "
+            "to {} and the game starts with an empty save",
+            file.string(), judged.reason, aside.string());
     }
+    if (Problem p = StoreOpener::openForWriting(*s, file); !p.empty()) {
+        StoreOpener::close(*s);
+        throw StoreError(fmt::format("cannot open the save {} for writing: {}", file.string(), p));
+    }
+    for (auto& [key, value] : judged.values) s->mirror_.emplace(std::move(key), std::move(value));
     result.store = std::move(s);
     return result;
 }
@@ -206,6 +186,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
 }
 
 KeyValueStore::~KeyValueStore() {
+    // A last chance for what the file did not take; nobody is left to hear how it went.
+    onError_ = nullptr;
+    onRecovery_ = nullptr;
+    retryUnsaved();
     StoreOpener::close(*this);
     if (lockFd_ >= 0) ::close(lockFd_);
 }
@@ -251,24 +235,28 @@ std::vector<std::string> KeyValueStore::keys() const {
     return out;
 }
 
-void KeyValueStore::setInt(std::string_view key, int value) {
-    write(key, Entry(value));
+bool KeyValueStore::setInt(std::string_view key, int value) {
+    return write(key, Entry(value));
 }
-void KeyValueStore::setFloat(std::string_view key, float value) {
-    write(key, Entry(value));
+bool KeyValueStore::setFloat(std::string_view key, float value) {
+    return write(key, Entry(value));
 }
-void KeyValueStore::setString(std::string_view key, std::string_view value) {
-    write(key, Entry(std::string(value)));
+bool KeyValueStore::setString(std::string_view key, std::string_view value) {
+    return write(key, Entry(std::string(value)));
 }
 
-void KeyValueStore::write(std::string_view key, const Entry& value) {
+bool KeyValueStore::write(std::string_view key, const Entry& value) {
     auto it = mirror_.find(key);
     if (it == mirror_.end()) {
         mirror_.emplace(std::string(key), value);
     } else {
         it->second = value;
     }
-    if (!db_) return;
+    if (!db_) return true;
+    return settle(key, upsert(key, value), fmt::format("key '{}'", key));
+}
+
+bool KeyValueStore::upsert(std::string_view key, const Entry& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
     if (const int* i = std::get_if<int>(&value)) {
@@ -282,38 +270,94 @@ void KeyValueStore::write(std::string_view key, const Entry& value) {
     const int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) reportFailure(fmt::format("key '{}'", key));
+    return rc == SQLITE_DONE;
 }
 
-void KeyValueStore::deleteKey(std::string_view key) {
-    auto it = mirror_.find(key);
-    if (it != mirror_.end()) mirror_.erase(it);
-    if (!db_) return;
+bool KeyValueStore::remove(std::string_view key) {
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(remove_);
     sqlite3_reset(remove_);
     sqlite3_clear_bindings(remove_);
-    if (rc != SQLITE_DONE) reportFailure(fmt::format("deleting key '{}'", key));
+    return rc == SQLITE_DONE;
 }
 
-void KeyValueStore::deleteAll() {
+bool KeyValueStore::settle(std::string_view key, bool committed, std::string_view what) {
+    if (!committed) {
+        if (!unsavedAll_) unsaved_.emplace(key);
+        reportFailure(what);
+        return false;
+    }
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    // The file takes writes again: the changes kept in memory follow this one.
+    if (!allSaved()) retryUnsaved();
+    return true;
+}
+
+bool KeyValueStore::retryUnsaved() {
+    if (allSaved()) return true;
+    if (!db_ || !execute(db_, "BEGIN IMMEDIATE").empty()) return false;
+    bool ok = true;
+    if (unsavedAll_) {
+        ok = sqlite3_step(clear_) == SQLITE_DONE;
+        sqlite3_reset(clear_);
+        for (auto it = mirror_.begin(); ok && it != mirror_.end(); ++it)
+            ok = upsert(it->first, it->second);
+    } else {
+        for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) {
+            const Entry* e = find(*it);
+            ok = e ? upsert(*it, *e) : remove(*it);
+        }
+    }
+    if (!ok || !execute(db_, "COMMIT").empty()) {
+        execute(db_, "ROLLBACK");
+        return false;
+    }
+    unsaved_.clear();
+    unsavedAll_ = false;
+    writeProblem_.clear();
+    if (onRecovery_)
+        onRecovery_(
+            fmt::format("the save {} is written again: every change is saved", file_.string()));
+    return true;
+}
+
+bool KeyValueStore::deleteKey(std::string_view key) {
+    auto it = mirror_.find(key);
+    if (it != mirror_.end()) mirror_.erase(it);
+    if (!db_) return true;
+    return settle(key, remove(key), fmt::format("deleting key '{}'", key));
+}
+
+bool KeyValueStore::deleteAll() {
     mirror_.clear();
-    if (!db_) return;
+    if (!db_) return true;
     const int rc = sqlite3_step(clear_);
     sqlite3_reset(clear_);
-    if (rc != SQLITE_DONE) reportFailure("deleting every key");
+    if (rc != SQLITE_DONE) {
+        unsaved_.clear();
+        unsavedAll_ = true;
+        reportFailure("deleting every key");
+        return false;
+    }
+    unsaved_.clear();
+    unsavedAll_ = false;
+    writeProblem_.clear();
+    return true;
 }
 
-void KeyValueStore::flush() {
-    if (!db_) return;
+bool KeyValueStore::flush() {
+    if (!db_) return true;
+    const bool saved = retryUnsaved();
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
         SQLITE_OK)
         reportFailure("writing the journal into the save");
+    return saved;
 }
 
 void KeyValueStore::reportFailure(std::string_view what) {
+    writeProblem_ = sqlite3_errmsg(db_);
     const std::string message = fmt::format("the save {} could not be written ({}): {}",
-                                            file_.string(), what, sqlite3_errmsg(db_));
+                                            file_.string(), what, writeProblem_);
     if (onError_) onError_(message);
 }
 

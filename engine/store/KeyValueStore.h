@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,7 +26,8 @@ class StoreInUse : public EngineError {
     using EngineError::EngineError;
 };
 
-// The save cannot be opened or created at all (the folder is not writable, say).
+// The save cannot be opened or created at all (the folder is not writable, say). The message
+// names the file and the operation that failed.
 class StoreError : public EngineError {
   public:
     using EngineError::EngineError;
@@ -36,20 +38,27 @@ class StoreError : public EngineError {
 // write that has returned; reads come from an in-memory mirror. A key keeps the type it was
 // last written with: reading it as another type gives the reader's default. Keys and values
 // are always bound as statement parameters.
+//
+// A write that cannot be committed (the disk is full, say) is not lost for the run: the mirror
+// keeps it, the setter returns false, the error handler hears of it, and the key is written
+// again with the next write that reaches the file (and by flush, and when the store closes).
 class KeyValueStore {
   public:
     enum class Type { Int, Float, String };
 
     struct Opened {
         std::unique_ptr<KeyValueStore> store;
-        // Set when the file was damaged or unreadable: what was wrong and where the file was
-        // moved. The store is then empty.
+        // Set when the file was damaged, unreadable or not a save of this game: what was wrong
+        // and where the file was moved, unchanged. The store is then empty.
         std::optional<std::string> problem;
     };
 
-    // Opens or creates the store file. Holds an exclusive lock on it for as long as the store
-    // lives; throws StoreInUse if another process holds it, StoreError if nothing can be
-    // created. A damaged file is moved aside (never deleted) and an empty store is returned.
+    // Opens or creates the store file. Holds an exclusive lock (the file beside it, with
+    // ".lock" added) for as long as the store lives; throws StoreInUse if another process
+    // holds it, StoreError naming the file and the operation when the folder, the lock or the
+    // save cannot be opened for writing. The file is judged before anything is written into
+    // it (SaveFileReader): one that is not this game's save is moved aside byte for byte and an
+    // empty store is returned.
     static Opened open(const std::filesystem::path& file);
     // A store that lives in memory only, for tests and tools.
     static std::unique_ptr<KeyValueStore> inMemory();
@@ -65,18 +74,30 @@ class KeyValueStore {
     std::optional<Type> typeOf(std::string_view key) const;
     std::vector<std::string> keys() const;
 
-    void setInt(std::string_view key, int value);
-    void setFloat(std::string_view key, float value);
-    void setString(std::string_view key, std::string_view value);
-    void deleteKey(std::string_view key);
-    void deleteAll();
-    // Writes the journal into the main file. Every set is already committed without it.
-    void flush();
+    // Each returns whether the change reached the file (always true in memory); the value
+    // reads back either way.
+    bool setInt(std::string_view key, int value);
+    bool setFloat(std::string_view key, float value);
+    bool setString(std::string_view key, std::string_view value);
+    bool deleteKey(std::string_view key);
+    bool deleteAll();
+    // Writes the keys still unsaved and the journal into the main file; returns whether every
+    // key is saved. Every set is already committed without it.
+    bool flush();
 
-    // Called with a message when a write could not be committed (disk full, say). The value
-    // stays readable for the rest of the run.
+    // Why the last write did not reach the file ("database or disk is full"), while some
+    // change is not saved; empty when everything is.
+    const std::string& writeProblem() const { return writeProblem_; }
+    bool allSaved() const { return unsaved_.empty() && !unsavedAll_; }
+
+    // Called with a message naming the file, the key and the reason for each write that could
+    // not be committed.
     void setErrorHandler(std::function<void(const std::string&)> handler) {
         onError_ = std::move(handler);
+    }
+    // Called when the changes kept in memory have reached the file after all.
+    void setRecoveryHandler(std::function<void(const std::string&)> handler) {
+        onRecovery_ = std::move(handler);
     }
     const std::filesystem::path& file() const { return file_; }
 
@@ -91,11 +112,21 @@ class KeyValueStore {
     };
 
     KeyValueStore() = default;
-    void write(std::string_view key, const Entry& value);
+    bool write(std::string_view key, const Entry& value);
+    bool upsert(std::string_view key, const Entry& value);
+    bool remove(std::string_view key);
+    // After a change of `key` that did (`committed`) or did not reach the file.
+    bool settle(std::string_view key, bool committed, std::string_view what);
+    bool retryUnsaved();
     void reportFailure(std::string_view what);
     const Entry* find(std::string_view key) const;
 
     std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> mirror_;
+    // Keys whose latest change (a value, or a deletion) is not in the file; with unsavedAll_
+    // the file still holds keys that deleteAll removed, and every key is rewritten.
+    std::set<std::string, std::less<>> unsaved_;
+    bool unsavedAll_ = false;
+    std::string writeProblem_;
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
@@ -103,6 +134,7 @@ class KeyValueStore {
     sqlite3_stmt* clear_ = nullptr;
     int lockFd_ = -1;
     std::function<void(const std::string&)> onError_;
+    std::function<void(const std::string&)> onRecovery_;
 };
 
 // Static access to the running engine's store, for game code.

@@ -36,8 +36,22 @@ bool UiElement::raycastTarget() const {
 }
 
 bool UiElement::contains(glm::vec2 canvasPoint) const {
+    if (toCanvas.degenerate()) return false;
     if (clipped && !clip.contains(canvasPoint)) return false;
     return rect.contains(toCanvas.applyInverse(canvasPoint));
+}
+
+Rect UiElement::canvasBounds() const {
+    const glm::vec2 corners[4] = {toCanvas.apply({rect.x, rect.y}),
+                                  toCanvas.apply({rect.x + rect.width, rect.y}),
+                                  toCanvas.apply({rect.x, rect.y + rect.height}),
+                                  toCanvas.apply({rect.x + rect.width, rect.y + rect.height})};
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const glm::vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 // --- layout ---------------------------------------------------------------------------------
@@ -88,37 +102,11 @@ void findCanvases(Engine& engine, std::vector<GameObject*>& out) {
     for (const Found& f : found) out.push_back(f.object);
 }
 
-Rect layoutRect(const RectTransform& rt, const Rect& parent, glm::vec3 scale) {
-    // The same arithmetic as canvasRect(), one level at a time.
-    const float minX = parent.x + parent.width * rt.anchorMin.x;
-    const float minY = parent.y + parent.height * rt.anchorMin.y;
-    const float maxX = parent.x + parent.width * rt.anchorMax.x;
-    const float maxY = parent.y + parent.height * rt.anchorMax.y;
-    const float width = ((maxX - minX) + rt.sizeDelta.x) * scale.x;
-    const float height = ((maxY - minY) + rt.sizeDelta.y) * scale.y;
-    const float pivotX = minX + (maxX - minX) * rt.pivot.x + rt.anchoredPosition.x;
-    const float pivotY = minY + (maxY - minY) * rt.pivot.y + rt.anchoredPosition.y;
-    return {pivotX - width * rt.pivot.x, pivotY - height * rt.pivot.y, width, height};
-}
-
 Rect intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width);
     const float y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-// The canvas-unit bounding box of a rect seen through a map.
-Rect bounds(const Rect& r, const UiAffine& m) {
-    const glm::vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}),
-                                  m.apply({r.x, r.y + r.height}),
-                                  m.apply({r.x + r.width, r.y + r.height})};
-    glm::vec2 lo = corners[0], hi = corners[0];
-    for (const glm::vec2& c : corners) {
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 float zAngle(const glm::quat& q) {
@@ -160,7 +148,7 @@ void UiLayout::visit(GameObject& go, int canvas, int parent, const Rect& parentR
     e.canvas = canvas;
     e.parent = parent;
     const RectTransform* rt = go.getComponent<RectTransform>();
-    e.rect = rt ? layoutRect(*rt, parentRect, go.transform().localScale()) : parentRect;
+    e.rect = rt ? layoutRect(*rt, parentRect) : parentRect;
     e.toCanvas = parentMap;
     if (rt) {
         const glm::vec3 local = go.transform().localPosition();
@@ -175,16 +163,19 @@ void UiLayout::visit(GameObject& go, int canvas, int parent, const Rect& parentR
             if (f.scroll->horizontal) e.rect.x = f.viewport.x - n.x * rangeX;
             if (f.scroll->vertical) e.rect.y = f.viewport.y - n.y * rangeY;
         }
+        // Its own scale and z turn about its pivot, inside its parent's map, so that both
+        // reach its children as a transform's do.
+        const glm::vec3 scale = go.transform().localScale();
         const float angle = zAngle(go.transform().localRotation());
-        if (std::abs(angle) > 1e-6f) {
+        if (std::abs(angle) > 1e-6f || scale.x != 1.0f || scale.y != 1.0f) {
             const glm::vec2 pivot(e.rect.x + e.rect.width * rt->pivot.x,
                                   e.rect.y + e.rect.height * rt->pivot.y);
             const float c = std::cos(angle), s = std::sin(angle);
-            UiAffine spin;
-            spin.x = {c, s};
-            spin.y = {-s, c};
-            spin.origin = pivot - spin.x * pivot.x - spin.y * pivot.y;
-            e.toCanvas = parentMap.then(spin);
+            UiAffine own;
+            own.x = glm::vec2(c, s) * scale.x;
+            own.y = glm::vec2(-s, c) * scale.y;
+            own.origin = pivot - own.x * pivot.x - own.y * pivot.y;
+            e.toCanvas = parentMap.then(own);
         }
     }
     if (clip) {
@@ -212,7 +203,7 @@ void UiLayout::visit(GameObject& go, int canvas, int parent, const Rect& parentR
     const Rect* nextClip = clip;
     const bool scrolls = e.scrollRect != nullptr;
     if (scrolls) {
-        childClip = bounds(e.rect, e.toCanvas);
+        childClip = e.canvasBounds();
         if (clip) childClip = intersect(childClip, *clip);
         nextClip = &childClip;
         scrolls_.push_back({e.scrollRect, e.rect});
@@ -423,8 +414,13 @@ void Pointer::scrollBy(ScrollRect& scroll, glm::vec2 delta) {
     const int viewIndex = layout_.indexOf(&scroll.gameObject());
     const int contentIndex = content ? layout_.indexOf(content) : -1;
     if (viewIndex < 0 || contentIndex < 0) return;
-    const Rect& view = layout_.elements()[static_cast<std::size_t>(viewIndex)].rect;
+    const UiElement& viewElement = layout_.elements()[static_cast<std::size_t>(viewIndex)];
+    const Rect& view = viewElement.rect;
     const Rect& body = layout_.elements()[static_cast<std::size_t>(contentIndex)].rect;
+    // The ranges are in the view's frame, the drag in canvas units: a scaled view scrolls as
+    // far as the pointer moves over it.
+    if (viewElement.toCanvas.degenerate()) return;
+    delta = viewElement.toCanvas.inverseLinear(delta);
     const float rangeX = body.width - view.width;
     const float rangeY = body.height - view.height;
     // Dragging the content right shows what lies left of it; up shows what lies below.
@@ -569,8 +565,8 @@ void Pointer::scrollIntoView(const GameObject& object) {
         const UiElement& view = l.elements()[static_cast<std::size_t>(i)];
         if (!view.scrollRect) continue;
         const UiElement& e = l.elements()[static_cast<std::size_t>(index)];
-        const Rect box = bounds(e.rect, e.toCanvas);
-        const Rect port = bounds(view.rect, view.toCanvas);
+        const Rect box = e.canvasBounds();
+        const Rect port = view.canvasBounds();
         glm::vec2 delta{0.0f};
         // Content moved up shows what lies below the view; moved right, what lies left of it.
         if (box.y < port.y)

@@ -29,6 +29,10 @@ struct UiAffine {
     glm::vec2 apply(glm::vec2 p) const { return origin + x * p.x + y * p.y; }
     glm::vec2 applyInverse(glm::vec2 p) const;
     bool rotated() const { return x.y != 0.0f || y.x != 0.0f; }
+    // Squashes everything to a line or a point (an element scaled to nothing).
+    bool degenerate() const { return x.x * y.y - y.x * x.y == 0.0f; }
+    // A canvas-unit offset as an offset of the frame.
+    glm::vec2 inverseLinear(glm::vec2 d) const { return applyInverse(origin + d); }
     UiAffine then(const UiAffine& inner) const;  // this ∘ inner
 };
 
@@ -57,6 +61,8 @@ struct UiElement {
     // element (widget, pointer listener) without an image. Texts do not take hits.
     bool raycastTarget() const;
     bool contains(glm::vec2 canvasPoint) const;
+    // Its box in canvas units, as it is drawn.
+    Rect canvasBounds() const;
 };
 
 struct UiCanvas {
@@ -68,8 +74,11 @@ struct UiCanvas {
 // to the highest (ties in scene order), each one's elements parent first, children in order:
 // the order in which they are drawn. A scroll view places its content from its
 // normalizedPosition and clips what lies inside it to its rect. A UI element's transform
-// adds its local z rotation (about its pivot) and its local x, y position on top of its rect
-// layout, which is how tweens turn and move elements. The rects agree with canvasRect().
+// adds its local x, y position, and its local scale and z rotation (about its pivot), on top of
+// its rect layout, which is how tweens move, grow and turn elements. An element's rect is in its
+// layout frame and `toCanvas` maps that frame to canvas units; the scales and turns of its
+// parents are in that map, so they reach every child. Its box in canvas units agrees with
+// canvasRect().
 class UiLayout {
   public:
     // Reuses its storage: after the first frames this allocates nothing.

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void RectTransform::inspect(Inspector<RectTransform>& t) {
@@ -10,26 +13,55 @@ void RectTransform::inspect(Inspector<RectTransform>& t) {
         .field("sizeDelta", &RectTransform::sizeDelta);
 }
 
-Rect canvasRect(const GameObject& object, glm::vec2 canvasSize) {
+Rect layoutRect(const RectTransform& rt, const Rect& parent) {
+    const float minX = parent.x + parent.width * rt.anchorMin.x;
+    const float minY = parent.y + parent.height * rt.anchorMin.y;
+    const float maxX = parent.x + parent.width * rt.anchorMax.x;
+    const float maxY = parent.y + parent.height * rt.anchorMax.y;
+    const float width = (maxX - minX) + rt.sizeDelta.x;
+    const float height = (maxY - minY) + rt.sizeDelta.y;
+    const float pivotX = minX + (maxX - minX) * rt.pivot.x + rt.anchoredPosition.x;
+    const float pivotY = minY + (maxY - minY) * rt.pivot.y + rt.anchoredPosition.y;
+    return {pivotX - width * rt.pivot.x, pivotY - height * rt.pivot.y, width, height};
+}
+
+namespace {
+
+// An element's rect in its layout frame, and that frame's map to canvas units
+// (canvas = origin + scale * point): its parents' scales composed.
+struct Placement {
+    Rect rect;
+    glm::vec2 scale{1.0f, 1.0f};
+    glm::vec2 origin{0.0f, 0.0f};
+};
+
+Placement place(const GameObject& object, glm::vec2 canvasSize) {
     const GameObject* parent = object.parent();
     const RectTransform* rt = object.getComponent<RectTransform>();
     const bool isCanvasRoot = !parent || !parent->getComponent<RectTransform>();
-    const Rect parentRect =
-        isCanvasRoot ? Rect{0, 0, canvasSize.x, canvasSize.y} : canvasRect(*parent, canvasSize);
-    if (!rt) return parentRect;
-    const float minX = parentRect.x + parentRect.width * rt->anchorMin.x;
-    const float minY = parentRect.y + parentRect.height * rt->anchorMin.y;
-    const float maxX = parentRect.x + parentRect.width * rt->anchorMax.x;
-    const float maxY = parentRect.y + parentRect.height * rt->anchorMax.y;
-    const glm::vec3 scale = object.transform().localScale();
-    const float width = ((maxX - minX) + rt->sizeDelta.x) * scale.x;
-    const float height = ((maxY - minY) + rt->sizeDelta.y) * scale.y;
-    // The pivot sits at the anchors' reference point plus the anchored position.
-    const float refX = minX + (maxX - minX) * rt->pivot.x;
-    const float refY = minY + (maxY - minY) * rt->pivot.y;
-    const float pivotX = refX + rt->anchoredPosition.x;
-    const float pivotY = refY + rt->anchoredPosition.y;
-    return {pivotX - width * rt->pivot.x, pivotY - height * rt->pivot.y, width, height};
+    const Placement outer = isCanvasRoot ? Placement{Rect{0, 0, canvasSize.x, canvasSize.y}}
+                                         : place(*parent, canvasSize);
+    if (!rt) return outer;
+    Placement p;
+    p.rect = layoutRect(*rt, outer.rect);
+    // Its own scale about its pivot, inside its parent's map.
+    const glm::vec3 s3 = object.transform().localScale();
+    const glm::vec2 s(s3.x, s3.y);
+    const glm::vec2 pivot(p.rect.x + p.rect.width * rt->pivot.x,
+                          p.rect.y + p.rect.height * rt->pivot.y);
+    p.scale = outer.scale * s;
+    p.origin = outer.origin + outer.scale * (pivot - s * pivot);
+    return p;
+}
+
+}  // namespace
+
+Rect canvasRect(const GameObject& object, glm::vec2 canvasSize) {
+    const Placement p = place(object, canvasSize);
+    const glm::vec2 a = p.origin + p.scale * glm::vec2(p.rect.x, p.rect.y);
+    const glm::vec2 b =
+        p.origin + p.scale * glm::vec2(p.rect.x + p.rect.width, p.rect.y + p.rect.height);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 }  // namespace engine

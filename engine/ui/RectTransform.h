@@ -38,8 +38,16 @@ struct Rect {
     }
 };
 
-// The element's rect in canvas pixels (origin bottom-left of the canvas), composed through its
-// parents' rect transforms; an object without one takes its parent's rect.
+// The rect of a rect transform inside its parent's rect, before its own scale: the anchors
+// span part of the parent, the size adds to that span, and the pivot sits at the anchors'
+// reference point plus the anchored position.
+Rect layoutRect(const RectTransform& rt, const Rect& parent);
+
+// The element's rect in canvas units (origin bottom-left of the canvas), composed through its
+// parents' rect transforms; an object without one takes its parent's rect. A rect transform's
+// scale (its object's local scale) scales it about its pivot, and composes down its children
+// as a transform's does: a panel at half size draws its fixed-size children at half size too,
+// and one scaled to nothing takes its children with it.
 Rect canvasRect(const GameObject& object, glm::vec2 canvasSize);
 
 }  // namespace engine

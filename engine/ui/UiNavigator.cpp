@@ -14,18 +14,8 @@ namespace {
 // The screen-pixel box of a laid-out element.
 Rect screenBox(const UiLayout& layout, const UiElement& e) {
     const float s = layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
-    const glm::vec2 corners[4] = {
-        e.toCanvas.apply({e.rect.x, e.rect.y}),
-        e.toCanvas.apply({e.rect.x + e.rect.width, e.rect.y}),
-        e.toCanvas.apply({e.rect.x, e.rect.y + e.rect.height}),
-        e.toCanvas.apply({e.rect.x + e.rect.width, e.rect.y + e.rect.height}),
-    };
-    glm::vec2 lo = corners[0], hi = corners[0];
-    for (const glm::vec2& c : corners) {
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
-    return {lo.x * s, lo.y * s, (hi.x - lo.x) * s, (hi.y - lo.y) * s};
+    const Rect box = e.canvasBounds();
+    return {box.x * s, box.y * s, box.width * s, box.height * s};
 }
 
 glm::vec2 centre(const Rect& r) {

@@ -1,6 +1,7 @@
 #include "game/audio/GraphicsQualityManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/GraphicsSettings.h"
 
 namespace game {
 
@@ -34,6 +35,9 @@ void GraphicsQualityManager::CheckAND_ApplyQualitySettings() {
 }
 
 void GraphicsQualityManager::apply(std::int32_t level) {
+    // The drawing follows the device class too: the scene's render scale and how much
+    // scenery the world carries.
+    engine::GraphicsSettings::of(engine()).setQualityLevel(level);
     engine::GameObject* particles = Particles.get();
     if (!particles) return;
     if (level >= 0 && level <= 2)

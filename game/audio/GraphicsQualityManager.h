@@ -10,7 +10,8 @@ namespace game {
 
 // Sorts the device into quality levels 0 to 5 by memory, graphics memory and screen size,
 // each time its object is enabled, and switches the heavy particle effects by the level:
-// off for 0 to 2, on for 3 to 5.
+// off for 0 to 2, on for 3 to 5. The level also goes to the engine's graphics settings, which
+// size the 3D scene and the scenery by it.
 class GraphicsQualityManager : public engine::Script<GraphicsQualityManager> {
   public:
     static constexpr std::string_view typeName = "GraphicsQualityManager";

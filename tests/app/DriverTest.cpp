@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <sstream>
 
 #include "app/Driver.h"
 #include "content/Content.h"
 #include "engine/inspect/TypeInfo.h"
+#include "engine/ui/Notices.h"
 #include "engine/ui/Widgets.h"
 #include "game/state/my_SaveData.h"
+#include "support/FileSizeLimit.h"
 
 using namespace engine;
 using app::Driver;
@@ -106,7 +110,7 @@ TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsStopTheRun) {
     EXPECT_EQ(failing("print scene\nfly away\nprint scene\n"),
               "scene Demo 5\nerror: 2: unknown command 'fly'\n");
     out.str("");
-    EXPECT_EQ(failing("frames many\n"), "error: 1: 'many' is not a count of frames\n");
+    EXPECT_EQ(failing("frames many\n"), "error: 1: frames: 'many' is not a count of frames\n");
     out.str("");
     EXPECT_EQ(failing("load Nowhere\n"), "error: 1: scene 'Nowhere' is not in the build list\n");
     out.str("");
@@ -131,6 +135,47 @@ TEST_F(DriverCommands, ClockMovesTheWallDateForward) {
         86400);
 }
 
+TEST_F(DriverCommands, CountsAndDurationsThatCannotBeRepresentedAreErrorsNamingTheCommand) {
+    struct Case {
+        const char* line;
+        const char* error;  // empty: it runs as written
+    };
+    const Case cases[] = {
+        {"seconds 1e300",
+         "seconds: 1e+300 s is more frames than a run can count (at most 9007199254740992)"},
+        {"seconds inf", "seconds: 'inf' is not a number of seconds"},
+        {"seconds -1", "seconds: '-1' is not a number of seconds"},
+        {"until key never 1 within 1e300",
+         "until: 1e+300 s is more frames than a run can count (at most 9007199254740992)"},
+        {"until key never 1 within nan", "until: 'nan' is not a number of seconds"},
+        {"frames 99999999999999999999",
+         "frames: '99999999999999999999' is more frames than can be counted"},
+        {"frames -3", "frames: '-3' is not a count of frames"},
+        {"print log 99999999999999999999",
+         "print: '99999999999999999999' is more lines than can be counted"},
+        {"clock +1e308", "clock: +1e308 moves the date past the year 2200"},
+        {"clock +6e9", "clock: +6e9 moves the date past the year 2200"},
+        {"seconds 0.05", ""},
+        {"frames 0", ""},
+        {"until key never 1 within 0", "key never = 1 did not happen within 0 s"},
+        {"clock +3e9", ""},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        std::istringstream in(std::string(c.line) + "\n");
+        const int code = driver.run(in);
+        if (*c.error) {
+            EXPECT_EQ(code, 1) << c.line;
+            EXPECT_EQ(out.str(), std::string("error: 1: ") + c.error + "\n") << c.line;
+        } else {
+            EXPECT_EQ(code, 0) << c.line << ": " << out.str();
+        }
+    }
+    // The clock moved by what was asked, the seconds ran their frames.
+    const auto date = std::chrono::floor<std::chrono::days>(engine.platform().now());
+    EXPECT_EQ(static_cast<int>(std::chrono::year_month_day(date).year()), 2122);
+}
+
 TEST_F(DriverCommands, AxesAndButtonsReachTheInput) {
     run("axis Horizontal -0.5\npress Fire1\n");
     EXPECT_EQ(engine.input().axis("Horizontal"), -0.5f);
@@ -138,6 +183,53 @@ TEST_F(DriverCommands, AxesAndButtonsReachTheInput) {
     EXPECT_TRUE(engine.input().buttonDown("Fire1"));
     run("frames 1\nrelease Fire1\n");
     EXPECT_FALSE(engine.input().button("Fire1"));
+}
+
+TEST(DriverSave, SetkeyFailsWhenTheSaveRefusesTheWriteAndThePlayerIsToldOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("propwash-driver-save-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path file = dir / "save.db";
+    {
+        EngineOptions options;
+        options.store = KeyValueStore::open(file).store;
+        Engine engine(std::move(options));
+        std::ostringstream out;
+        Driver driver{engine, 1.0 / 60.0, [&] { engine.frame(1.0 / 60.0); }, out};
+        auto run = [&](const std::string& script) {
+            out.str("");
+            std::istringstream in(script);
+            return driver.run(in);
+        };
+        ASSERT_EQ(run("setkey coins int 1\n"), 0) << out.str();
+        {
+            const testsupport::FileSizeLimit full(fs::file_size(file.string() + "-wal"));
+            EXPECT_EQ(run("setkey coins int 2\n"), 1);
+            EXPECT_TRUE(out.str().starts_with("error: 1: setkey: the save " + file.string() +
+                                              " did not take key 'coins': "))
+                << out.str();
+            EXPECT_EQ(run("delkey coins\n"), 1);
+            EXPECT_TRUE(out.str().starts_with("error: 1: delkey: the save ")) << out.str();
+            EXPECT_EQ(run("setkey coins int 3\n"), 1);
+        }
+        // The game plays on from memory; the notice came once, naming what is wrong and where.
+        EXPECT_EQ(run("print key coins\nframes 1\nprint active Notice\n"), 0);
+        EXPECT_EQ(out.str(), "key coins = int 3\nactive Notice = true\n");
+        ASSERT_EQ(Notices::of(engine).posted().size(), 1u);
+        const std::string& notice = Notices::of(engine).posted().front();
+        EXPECT_TRUE(notice.starts_with("Progress cannot be saved (")) << notice;
+        EXPECT_NE(notice.find(file.string()), std::string::npos) << notice;
+        EXPECT_EQ(engine.find("Notice/Panel/Message")->getComponent<Text>()->text, notice);
+        // The disk takes writes again: the next one saves the value kept in memory too.
+        EXPECT_EQ(run("setkey gems int 4\n"), 0) << out.str();
+        EXPECT_EQ(run("seconds 13\nprint active Notice\n"), 0);
+        EXPECT_EQ(out.str(), "active Notice = false\n");
+    }
+    auto again = KeyValueStore::open(file);
+    EXPECT_EQ(again.store->getInt("coins"), 3);
+    EXPECT_EQ(again.store->getInt("gems"), 4);
+    fs::remove_all(dir);
 }
 
 }  // namespace

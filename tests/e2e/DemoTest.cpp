@@ -45,7 +45,7 @@ TEST_F(GameTest, ADamagedSaveIsReportedAndKeptAside) {
     std::ofstream(dataDir / "save.db") << std::string(8192, '\x7f');
     const auto r = runGame(dataDir, "load Demo\nprint key demoPresses\n");
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.output.find("is damaged or unreadable"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("is damaged or not a save of this game"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("key demoPresses absent"), std::string::npos);
     int aside = 0;
     for (const auto& e : std::filesystem::directory_iterator(dataDir))

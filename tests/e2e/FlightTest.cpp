@@ -160,24 +160,4 @@ TEST_F(GameTest, FlightAMalformedLevelFileIsReportedByItsNameAndKey) {
     std::filesystem::remove_all(assets);
 }
 
-TEST_F(GameTest, FlightPlayLevelOpensTheFirstLevelOfModeOne) {
-    ASSERT_EQ(runGame(dataDir, "setkey playMode int 2\n").exitCode, 0);
-    const auto r = runGame(dataDir,
-                           "print scene\n"
-                           "print key playMode\n"
-                           "get my_SaveData.CurrentLevel\n"
-                           "print text HUD/PlaneCanvas/LevelText\n"
-                           "print active tecTicalLevels/Level0\n"
-                           "print active rescueLevels\n",
-                           "--scene PlayLevel");
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output,
-              "scene Gameplay1 4\n"
-              "key playMode = int 1\n"
-              "my_SaveData.CurrentLevel = 0\n"
-              "text HUD/PlaneCanvas/LevelText = \"Level 1\"\n"
-              "active tecTicalLevels/Level0 = true\n"
-              "active rescueLevels = missing\n");
-}
-
 }  // namespace

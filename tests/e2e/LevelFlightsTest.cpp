@@ -143,6 +143,7 @@ TEST_F(GameTest, LevelFlightsTheAutopilotOptionFliesTheFirstLevel) {
                            // Past the first level's lessons, which stop the flight.
                            "setkey Level2Tutorial int 1\n"
                            "setkey Level3Tutorial int 1\n"
+                           "set my_SaveData.CurrentLevel 0\n"
                            "load Gameplay1\n"
                            "get Planes/Plane0 RouteFollower.enabled\n"
                            "until key Level 2 within 120\n"

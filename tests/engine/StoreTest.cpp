@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/store/KeyValueStore.h"
+#include "support/FileSizeLimit.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -165,6 +166,65 @@ TEST_F(StoreFile, AFolderThatCannotBeCreatedIsAClearError) {
     fs::create_directories(dir);
     std::ofstream(dir / "blocker") << "a file where a folder should be";
     EXPECT_THROW(KeyValueStore::open(dir / "blocker" / "save.db"), StoreError);
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::FileSizeLimit;
+
+TEST_F(StoreFile, AWriteTheDiskRefusesIsReportedKeptForTheRunAndSavedWithTheNextGoodWrite) {
+    std::vector<std::string> errors, recoveries;
+    {
+        auto opened = KeyValueStore::open(file);
+        KeyValueStore& s = *opened.store;
+        s.setErrorHandler([&](const std::string& m) { errors.push_back(m); });
+        s.setRecoveryHandler([&](const std::string& m) { recoveries.push_back(m); });
+        ASSERT_TRUE(s.setInt("coins", 1));
+        ASSERT_TRUE(s.setInt("gone", 1));
+        {
+            const FileSizeLimit full(fs::file_size(file.string() + "-wal"));
+            EXPECT_FALSE(s.setInt("coins", 2));
+            EXPECT_FALSE(s.setString("name", "Ace"));
+            EXPECT_FALSE(s.deleteKey("gone"));
+            // The run goes on with what was written.
+            EXPECT_EQ(s.getInt("coins"), 2);
+            EXPECT_EQ(s.getString("name"), "Ace");
+            EXPECT_FALSE(s.hasKey("gone"));
+            EXPECT_FALSE(s.allSaved());
+            EXPECT_FALSE(s.writeProblem().empty());
+            EXPECT_FALSE(s.flush());
+        }
+        ASSERT_EQ(errors.size(), 3u);
+        EXPECT_TRUE(errors[0].starts_with("the save " + file.string() +
+                                          " could not be written (key 'coins'): "))
+            << errors[0];
+        EXPECT_NE(errors[2].find("(deleting key 'gone')"), std::string::npos) << errors[2];
+        EXPECT_TRUE(recoveries.empty());
+
+        // The disk has room again: the next write takes the unsaved ones with it.
+        EXPECT_TRUE(s.setInt("volumeSet", 1));
+        EXPECT_TRUE(s.allSaved());
+        EXPECT_TRUE(s.writeProblem().empty());
+        EXPECT_EQ(recoveries.size(), 1u);
+    }
+    auto again = KeyValueStore::open(file);
+    EXPECT_EQ(again.store->getInt("coins"), 2);
+    EXPECT_EQ(again.store->getString("name"), "Ace");
+    EXPECT_FALSE(again.store->hasKey("gone"));
+    EXPECT_EQ(again.store->getInt("volumeSet"), 1);
+}
+
+TEST_F(StoreFile, WhatTheDiskNeverTookIsGoneAfterARestartAndWasNeverReportedSaved) {
+    {
+        auto opened = KeyValueStore::open(file);
+        ASSERT_TRUE(opened.store->setInt("coins", 1));
+        const FileSizeLimit full(fs::file_size(file.string() + "-wal"));
+        EXPECT_FALSE(opened.store->setInt("coins", 2));
+        opened.store.reset();  // its last try fails as well
+    }
+    EXPECT_EQ(KeyValueStore::open(file).store->getInt("coins"), 1);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ class World {
     void motionChanged(BodyRecord& body, bool switching);
     // Builds what was added or changed since the last step (for reads that need the Bullet body).
     void ensureBuilt() { rebuildStructure(); }
+    // Takes over a move of the body's transform by game code (a teleport) at once, so that what
+    // is read or set on the body next starts from there. The step does the same for every body.
+    void followTransform(BodyRecord& body);
 
     void step(double dt);
     void endOfFrame() { freeRetired(); }

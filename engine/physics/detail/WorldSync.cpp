@@ -13,19 +13,25 @@
 
 namespace engine::physics_detail {
 
-void World::followTransforms() {
-    for (auto& record : bodies_) {
-        BodyRecord& b = *record;
-        if (!b.inWorld) continue;  // placed from its transform when it is rebuilt
-        const Pose pose = worldPoseOf(b.rigidbody->gameObject());
-        if (!samePlace(pose, b.pose)) {
-            // A teleport, or a kinematic body following its transform: nothing to draw between.
-            placeBody(b, pose.position, pose.rotation);
-            b.previousPose = pose;
-            bullet_->markBoundsStale();
-        }
-        b.pose = pose;
+void World::followTransform(BodyRecord& b) {
+    if (!b.inWorld) return;  // placed from its transform when it is rebuilt
+    const Pose pose = worldPoseOf(b.rigidbody->gameObject());
+    if (b.showing) {
+        // Drawn between steps: the transform holds the in-between pose, not a move.
+        if (samePlace(pose, b.shownPose)) return;
+        b.showing = false;
     }
+    if (!samePlace(pose, b.pose)) {
+        // A teleport, or a kinematic body following its transform: nothing to draw between.
+        placeBody(b, pose.position, pose.rotation);
+        b.previousPose = pose;
+        bullet_->markBoundsStale();
+    }
+    b.pose = pose;
+}
+
+void World::followTransforms() {
+    for (auto& record : bodies_) followTransform(*record);
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (c.placement == Placement::None || c.attachDirty || c.shapeDirty) continue;

@@ -1,16 +1,42 @@
 #include "engine/render/gl/FrameRenderer.h"
 
 #include <cstring>
+#include <glm/common.hpp>
 
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine::gl {
 
 FrameRenderer::~FrameRenderer() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    frame_.release();
+    world_.release();
+}
+
+void FrameRenderer::Target::release() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    framebuffer = color = depth = 0;
+    size = {0, 0};
+}
+
+void FrameRenderer::Target::ensure(glm::ivec2 wanted) {
+    if (wanted == size && framebuffer) return;
+    if (!framebuffer) {
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &color);
+        glGenRenderbuffers(1, &depth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, wanted.x, wanted.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, wanted.x, wanted.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    size = wanted;
 }
 
 bool FrameRenderer::init(std::string* error) {
@@ -22,39 +48,42 @@ bool FrameRenderer::init(std::string* error) {
     return true;
 }
 
-void FrameRenderer::ensureTarget(glm::ivec2 size) {
-    if (size == targetSize_ && framebuffer_) return;
-    if (!framebuffer_) {
-        glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &color_);
-        glGenRenderbuffers(1, &depth_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    targetSize_ = size;
-}
-
 void FrameRenderer::render(Engine& engine, glm::ivec2 size, float dt) {
     if (size.x <= 0 || size.y <= 0) return;
-    ensureTarget(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    scene_.render(engine, size, dt, meshes_, textures_, sceneStats_);
+    frame_.ensure(size);
+    targetSize_ = size;
+    const float scale = GraphicsSettings::of(engine).renderScale(size);
+    const glm::ivec2 scaled =
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+    sceneSize_ = scaled;
+    if (scaled == size) {
+        // Full resolution: straight into the frame.
+        world_.release();
+        glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+        scene_.render(engine, size, dt, meshes_, textures_, instances_, sceneStats_);
+    } else {
+        world_.ensure(scaled);
+        glBindFramebuffer(GL_FRAMEBUFFER, world_.framebuffer);
+        scene_.render(engine, scaled, dt, meshes_, textures_, instances_, sceneStats_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, world_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
+        glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    }
+    glViewport(0, 0, size.x, size.y);
     ui_.render(engine, Pointer::of(engine), size, textures_, uiStats_);
     // Now and then, let go of the meshes and textures nothing uses any more.
     if (++frames_ % 120 == 0) {
         meshes_.sweep();
         textures_.sweep();
+        instances_.sweep();
     }
 }
 
 void FrameRenderer::present(GLuint window) {
-    if (!framebuffer_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    if (!frame_.framebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
     glBlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, 0, 0, targetSize_.x, targetSize_.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -62,10 +91,10 @@ void FrameRenderer::present(GLuint window) {
 }
 
 Pixels FrameRenderer::capture() const {
-    if (!framebuffer_) return {};
+    if (!frame_.framebuffer) return {};
     Pixels p(targetSize_.x, targetSize_.y);
     std::vector<std::uint8_t> bottomUp(p.rgba.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -78,7 +107,7 @@ Pixels FrameRenderer::capture() const {
 }
 
 bool FrameRenderer::screenshot(const std::filesystem::path& path, std::string* error) const {
-    if (!framebuffer_) {
+    if (!frame_.framebuffer) {
         if (error) *error = "no frame has been drawn yet";
         return false;
     }

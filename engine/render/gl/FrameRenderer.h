@@ -15,6 +15,10 @@ namespace engine::gl {
 // a frame target of its own that is then copied to the window. Keeping the frame lets a
 // screenshot read the frame just drawn after it has been shown. Needs a current OpenGL 3.3
 // core context for all of its life.
+//
+// The world is drawn at the render scale of the engine's graphics settings: below 1 into a
+// smaller target of its own, stretched with filtering over the frame; the interfaces are then
+// drawn over it at the frame's full resolution, so their text stays sharp at any scale.
 class FrameRenderer {
   public:
     FrameRenderer() = default;
@@ -34,6 +38,9 @@ class FrameRenderer {
     bool screenshot(const std::filesystem::path& path, std::string* error) const;
 
     const SceneStats& sceneStats() const { return sceneStats_; }
+    // The pixels the world was last drawn at, and the frame's.
+    glm::ivec2 sceneSize() const { return sceneSize_; }
+    glm::ivec2 frameSize() const { return targetSize_; }
     const UiStats& uiStats() const { return uiStats_; }
     const MeshCache& meshes() const { return meshes_; }
     const TextureCache& textures() const { return textures_; }
@@ -44,15 +51,22 @@ class FrameRenderer {
     int reportedGraphicsMemoryMB() const;
 
   private:
-    void ensureTarget(glm::ivec2 size);
+    struct Target {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        glm::ivec2 size{0, 0};
+        void ensure(glm::ivec2 wanted);
+        void release();
+    };
+    Target frame_, world_;
     SceneRenderer scene_;
     UiRenderer ui_;
     MeshCache meshes_;
     TextureCache textures_;
+    InstanceCache instances_;
     SceneStats sceneStats_;
     UiStats uiStats_;
-    GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
     glm::ivec2 targetSize_{0, 0};
+    glm::ivec2 sceneSize_{0, 0};
     int frames_ = 0;
 };
 

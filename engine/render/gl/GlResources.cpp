@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
 #include <cstring>
+#include <glm/geometric.hpp>
 
 #include "engine/render/gl/TexturePatterns.h"
 
@@ -80,15 +82,18 @@ void MeshCache::upload(GpuMesh& g, const Mesh& m) {
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ibo);
     }
+    constexpr std::size_t kFloats = 12;
     const std::size_t n = m.positions.size();
-    std::vector<float> interleaved(n * 8);
+    std::vector<float> interleaved(n * kFloats);
     for (std::size_t i = 0; i < n; ++i) {
-        float* v = &interleaved[i * 8];
+        float* v = &interleaved[i * kFloats];
         std::memcpy(v, &m.positions[i], sizeof(float) * 3);
         const glm::vec3 normal = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
         std::memcpy(v + 3, &normal, sizeof(float) * 3);
         const glm::vec2 uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0.0f);
         std::memcpy(v + 6, &uv, sizeof(float) * 2);
+        const glm::vec4 color = i < m.colors.size() ? m.colors[i] : glm::vec4(1.0f);
+        std::memcpy(v + 8, &color, sizeof(float) * 4);
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -98,7 +103,7 @@ void MeshCache::upload(GpuMesh& g, const Mesh& m) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    const GLsizei stride = kFloats * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
@@ -107,6 +112,9 @@ void MeshCache::upload(GpuMesh& g, const Mesh& m) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(8 * sizeof(float)));
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(m.indices.size());
     g.bounds = boundsOf(m);
@@ -137,6 +145,73 @@ void MeshCache::sweep() {
             ++it;
         }
     }
+}
+
+// --- instances ------------------------------------------------------------------------------
+
+InstanceCache::~InstanceCache() {
+    for (auto& [key, g] : lists_) glDeleteBuffers(1, &g.vbo);
+}
+
+void InstanceCache::upload(GpuInstances& g, const InstanceList& list) {
+    if (!g.vbo) glGenBuffers(1, &g.vbo);
+    static_assert(sizeof(MeshInstance) == 8 * sizeof(float));
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.items.size() * sizeof(MeshInstance)),
+                 list.items.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    g.count = static_cast<GLsizei>(list.items.size());
+    glm::vec3 lo(0.0f), hi(0.0f);
+    g.largestScale = 0.0f;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const MeshInstance& it = list.items[i];
+        lo = i == 0 ? it.position : glm::min(lo, it.position);
+        hi = i == 0 ? it.position : glm::max(hi, it.position);
+        g.largestScale = std::max({g.largestScale, it.scale.x, it.scale.y, it.scale.z});
+    }
+    g.center = (lo + hi) * 0.5f;
+    g.radius = glm::length(hi - lo) * 0.5f;
+    g.version = list.version;
+}
+
+const GpuInstances* InstanceCache::get(const InstanceListRef& list) {
+    if (!list || list->items.empty()) return nullptr;
+    auto [it, fresh] = lists_.try_emplace(list.get());
+    GpuInstances& g = it->second;
+    if (fresh || g.source.expired() || g.version != list->version) {
+        g.source = list;
+        upload(g, *list);
+    }
+    return &g;
+}
+
+void InstanceCache::sweep() {
+    for (auto it = lists_.begin(); it != lists_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteBuffers(1, &it->second.vbo);
+            it = lists_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void bindInstanceAttributes(GLuint vbo) {
+    if (!vbo) {
+        glDisableVertexAttribArray(4);
+        glDisableVertexAttribArray(5);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const GLsizei stride = sizeof(MeshInstance);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribDivisor(4, 1);
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(5, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 // --- textures -------------------------------------------------------------------------------
@@ -207,7 +282,9 @@ const TextureCache::Sprite& TextureCache::sprite(const std::string& name) {
     auto [it, fresh] = sprites_.try_emplace(name);
     if (fresh) {
         const SpritePicture picture = spritePicture(name);
-        it->second.id = uploadPicture(picture.pixels, true, false);
+        // Interface pictures are drawn near their own size: no mipmaps, so each pixel takes
+        // one bilinear lookup instead of two.
+        it->second.id = uploadPicture(picture.pixels, false, false);
         it->second.border = picture.border;
         it->second.width = picture.pixels.width;
         it->second.height = picture.pixels.height;

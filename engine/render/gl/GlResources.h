@@ -11,6 +11,7 @@
 
 #include "engine/render/Assets.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshInstances.h"
 #include "engine/render/gl/TexturePatterns.h"
 
 // OpenGL objects of the renderer. Everything here needs a current OpenGL 3.3 core context.
@@ -33,7 +34,8 @@ class Program {
     GLuint id_ = 0;
 };
 
-// Meshes uploaded once: interleaved position, normal, texture coordinate, 32-bit indices.
+// Meshes uploaded once: interleaved position, normal, texture coordinate and colour
+// (attributes 0 to 3), 32-bit indices.
 // A mesh is uploaded again only when its `version` changes; one whose owners have all let
 // go is deleted at the next sweep.
 struct GpuMesh {
@@ -57,6 +59,35 @@ class MeshCache {
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::uint64_t uploads_ = 0;
 };
+
+// Instance lists uploaded once, and again when their version changes: per copy two vec4s,
+// (position, turn) and (scale, shade), for attributes 4 and 5. The bounds are the sphere
+// round the copies' positions, in the batch's own space.
+struct GpuInstances {
+    GLuint vbo = 0;
+    GLsizei count = 0;
+    glm::vec3 center{0.0f};
+    float radius = 0.0f;
+    float largestScale = 0.0f;
+    std::uint64_t version = 0;
+    std::weak_ptr<const InstanceList> source;
+};
+
+class InstanceCache {
+  public:
+    ~InstanceCache();
+    const GpuInstances* get(const InstanceListRef& list);
+    void sweep();
+    std::size_t size() const { return lists_.size(); }
+
+  private:
+    void upload(GpuInstances& g, const InstanceList& list);
+    std::unordered_map<const InstanceList*, GpuInstances> lists_;
+};
+
+// Points attributes 4 and 5 of the bound vertex array at an instance buffer (or, with 0,
+// switches them off again).
+void bindInstanceAttributes(GLuint vbo);
 
 // Textures drawn from their descriptors (see TexturePatterns.h), with mipmaps, repeating;
 // drawn again when the descriptor changes. Interface sprites by name. A white texture for

@@ -27,20 +27,27 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// Pictures and text are drawn by programs of their own (a batch is one or the other, by its
+// texture), so no pixel pays for the other's work.
+const char* kUiPictureFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (vMode > 0.5) {
-        float d = texture(uTexture, vUv).r;
-        float w = max(fwidth(d) * 0.7, 0.004);
-        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        fragColor = texture(uTexture, vUv) * vColor;
-    }
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const char* kUiTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d) * 0.7, 0.004);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
 )";
 
@@ -70,9 +77,12 @@ float hash01(int i, int salt) {
 }  // namespace
 
 bool UiRenderer::init(std::string* error) {
-    if (!program_.build(kUiVertex, kUiFragment, error)) return false;
-    glUseProgram(program_.id());
-    glUniform1i(program_.uniform("uTexture"), 0);
+    if (!program_.build(kUiVertex, kUiPictureFragment, error)) return false;
+    if (!textProgram_.build(kUiVertex, kUiTextFragment, error)) return false;
+    for (const Program* p : {&program_, &textProgram_}) {
+        glUseProgram(p->id());
+        glUniform1i(p->uniform("uTexture"), 0);
+    }
     glUseProgram(0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -304,6 +314,7 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     if (auto* navigator = engine.module<UiNavigator>(); navigator && navigator->highlightShown())
         keyFocus = navigator->focused();
     for (const UiElement& e : elements) {
+        if (e.toCanvas.degenerate()) continue;  // scaled to nothing, with its parents
         scale_ = layout.canvases()[static_cast<std::size_t>(e.canvas)].scale.scale;
         map_ = e.toCanvas;
         clipped_ = e.clipped;
@@ -358,9 +369,11 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id());
-    glUniform2f(program_.uniform("uScreen"), static_cast<float>(size.x),
-                static_cast<float>(size.y));
+    for (const Program* p : {&program_, &textProgram_}) {
+        glUseProgram(p->id());
+        glUniform2f(p->uniform("uScreen"), static_cast<float>(size.x), static_cast<float>(size.y));
+    }
+    const Program* active = nullptr;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const std::size_t bytes = vertices_.size() * sizeof(Vertex);
@@ -370,6 +383,11 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
+        const Program* wanted = b.texture == atlasTexture_ && b.texture ? &textProgram_ : &program_;
+        if (wanted != active) {
+            active = wanted;
+            glUseProgram(active->id());
+        }
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures.white());
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);

@@ -68,7 +68,7 @@ class UiRenderer {
                     TextureCache& textures);
     void drawParticles(const UiElement& e, const UIParticles& particles, TextureCache& textures);
 
-    Program program_;
+    Program program_, textProgram_;
     GLuint vao_ = 0, vbo_ = 0, atlasTexture_ = 0;
     std::size_t capacity_ = 0;
     GlyphAtlas atlas_;

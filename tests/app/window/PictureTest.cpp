@@ -33,6 +33,16 @@ TEST_F(OffscreenWindow, TheDemoShowsSkyAboveGroundAndItsInterfaceText) {
     EXPECT_GT(meanColour(withTitle, 0.45f, 0.5f, 0.55f, 0.54f).r, 0.3f);
 }
 
+TEST_F(OffscreenWindow, AnInterfaceScaledToNothingDrawsNoneOfItsChildren) {
+    run("frames 2\n");
+    EXPECT_GT(game->renderer().uiStats().glyphs, 0);
+    EXPECT_GT(game->renderer().uiStats().quads, 0);
+    engine().find("Canvas")->transform().setLocalScale(glm::vec3(0.0f));
+    run("frames 1\n");
+    EXPECT_EQ(game->renderer().uiStats().glyphs, 0);
+    EXPECT_EQ(game->renderer().uiStats().quads, 0);
+}
+
 TEST_F(OffscreenWindow, AClickOfTheMouseThroughTheWindowPressesTheButtonUnderIt) {
     run("frames 2\n");
     // "Press me" sits at (960, 520) of the 1920 x 1080 canvas: (320, 187) of this window.

@@ -94,6 +94,9 @@ TEST(XvfbWindow, TheGameOpensARealWindowDrawsAndTakesKeys) {
     fs::create_directories(dir);
     const fs::path shot = dir / "window.png";
     std::ofstream(dir / "script.pw") << "frames 5\n"
+                                        "print scene\n"
+                                        "set my_SaveData.CurrentLevel 0\n"
+                                        "load Gameplay1\n"
                                         "key Space down\n"
                                         "frames 2\n"
                                         "print scene\n"
@@ -113,8 +116,8 @@ TEST(XvfbWindow, TheGameOpensARealWindowDrawsAndTakesKeys) {
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
     const int status = ::pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    // The game opens on the first level.
-    EXPECT_NE(output.find("scene Gameplay1"), std::string::npos) << output;
+    // The game opens on the splash; the first level is drawn.
+    EXPECT_NE(output.find("scene Splash 0\nscene Gameplay1 4"), std::string::npos) << output;
     EXPECT_EQ(output.find("running headless"), std::string::npos) << output;
     const engine::gl::Pixels p = engine::gl::readPng(shot);
     ASSERT_EQ(p.width, 1280) << output;

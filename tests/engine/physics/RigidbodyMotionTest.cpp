@@ -199,6 +199,89 @@ TEST_F(RigidbodyMotion, ATeleportByTransformIsPickedUpAndKeepsTheVelocity) {
     expectNear(rb.position(), {-2.98f, 2.0f, 1.0f});
 }
 
+// Game code moves a flying body's transform, then something else is set on the body before the
+// next step (the flight model turns it every step): the body is where the game put it.
+struct MoveThenSet {
+    const char* name;
+    void (*then)(Rigidbody&);
+    glm::vec3 position;  // after the step
+    glm::quat rotation;
+};
+
+void PrintTo(const MoveThenSet& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MovedTransform : public PhysicsTest, public ::testing::WithParamInterface<MoveThenSet> {};
+
+const glm::quat kTurned = glm::angleAxis(0.5f, glm::vec3(0.0f, 1.0f, 0.0f));
+const glm::quat kLevel{1.0f, 0.0f, 0.0f, 0.0f};
+
+TEST_P(MovedTransform, IsWhereTheBodyIsBeforeTheNextStep) {
+    Rigidbody& rb = ball("Ball", {0.0f, 28.0f, 0.0f}, false);
+    rb.setVelocity({10.0f, 0.0f, 0.0f});
+    rb.setRotation(kTurned);
+    steps(2);
+    // Lifted to a new height and levelled, as a placement request does.
+    rb.transform().setPosition({rb.transform().position().x, 324.0f, 0.0f});
+    rb.transform().setRotation(kLevel);
+    GetParam().then(rb);
+    steps(1);
+    expectNear(rb.position(), GetParam().position);
+    expectNear(rb.transform().position(), GetParam().position);
+    EXPECT_NEAR(std::abs(glm::dot(rb.rotation(), GetParam().rotation)), 1.0f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, MovedTransform,
+    ::testing::Values(
+        MoveThenSet{"Nothing", [](Rigidbody&) {}, {0.6f, 324.0f, 0.0f}, kLevel},
+        // What the flight model does every step: turn the body a little from where it is.
+        MoveThenSet{"RotationFromItsOwn",
+                    [](Rigidbody& rb) {
+                        rb.setRotation(glm::slerp(rb.rotation(), kTurned * kTurned, 0.0f));
+                    },
+                    {0.6f, 324.0f, 0.0f},
+                    kLevel},
+        MoveThenSet{"Rotation",
+                    [](Rigidbody& rb) { rb.setRotation(kTurned); },
+                    {0.6f, 324.0f, 0.0f},
+                    kTurned},
+        MoveThenSet{"Velocity",
+                    [](Rigidbody& rb) {
+                        rb.setVelocity({0.0f, 5.0f, 0.0f});
+                    },
+                    {0.4f, 324.1f, 0.0f},
+                    kLevel},
+        MoveThenSet{"ForceAlongItsOwnAxes",
+                    [](Rigidbody& rb) {
+                        rb.addRelativeForce({0.0f, 0.0f, 50.0f}, ForceMode::VelocityChange);
+                    },
+                    {0.6f, 324.0f, 1.0f},
+                    kLevel},
+        MoveThenSet{"PositionLater",
+                    [](Rigidbody& rb) {
+                        rb.setPosition({-5.0f, 7.0f, 2.0f});
+                    },
+                    {-4.8f, 7.0f, 2.0f},
+                    kLevel},
+        MoveThenSet{"Kinematic",
+                    [](Rigidbody& rb) { rb.setIsKinematic(true); },
+                    {0.4f, 324.0f, 0.0f},
+                    kLevel}),
+    [](const ::testing::TestParamInfo<MoveThenSet>& c) { return c.param.name; });
+
+TEST_F(RigidbodyMotion, AMoveMadeWhileDrawingBetweenStepsIsKeptWhenTheBodyIsTurned) {
+    PhysicsWorld::of(engine).setInterpolation(true);
+    Rigidbody& rb = ball("Ball", {0.0f, 28.0f, 0.0f}, false);
+    rb.setVelocity({10.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 5; ++i) engine.frame(1.0 / 60.0);
+    rb.transform().setPosition({-589.4001f, 28.0f, 0.0f});
+    rb.setRotation(rb.rotation());
+    engine.frame(1.0 / 60.0);
+    EXPECT_NEAR(rb.position().x, -589.4001f, 0.25f);
+}
+
 TEST_F(RigidbodyMotion, InspectionTableReadsAndWritesTheBody) {
     Rigidbody& rb = ball("Ball", {0.0f, 10.0f, 0.0f});
     const TypeInfo& t = rb.type();

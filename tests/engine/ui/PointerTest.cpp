@@ -307,12 +307,53 @@ TEST_F(PointerTest, LayoutRectsAgreeWithCanvasRect) {
     const UiLayout& l = pointer.layout();
     for (GameObject* go : {&panel, &group, &leaf}) {
         const Rect expected = canvasRect(*go, {1920, 1080});
-        const Rect got = l.elements()[static_cast<std::size_t>(l.indexOf(go))].rect;
-        EXPECT_FLOAT_EQ(got.x, expected.x) << go->name();
-        EXPECT_FLOAT_EQ(got.y, expected.y) << go->name();
-        EXPECT_FLOAT_EQ(got.width, expected.width) << go->name();
-        EXPECT_FLOAT_EQ(got.height, expected.height) << go->name();
+        const Rect got = l.elements()[static_cast<std::size_t>(l.indexOf(go))].canvasBounds();
+        EXPECT_NEAR(got.x, expected.x, 1e-3f) << go->name();
+        EXPECT_NEAR(got.y, expected.y, 1e-3f) << go->name();
+        EXPECT_NEAR(got.width, expected.width, 1e-3f) << go->name();
+        EXPECT_NEAR(got.height, expected.height, 1e-3f) << go->name();
     }
+}
+
+TEST_F(PointerTest, ARectsScaleComposesDownItsChildrenForDrawingAndHits) {
+    // A panel centred on the screen with a fixed-size button off its centre.
+    GameObject& panel = element(*canvas, "Panel", {960, 540}, {800, 400});
+    int clicks = 0;
+    Button& ok = button(panel, "Ok", {600, 200}, {100, 100}, &clicks);  // 200 right of centre
+    GameObject& label = element(ok.gameObject(), "Label", {50, 50}, {80, 40});
+    label.addComponent<Text>().text = "OK";
+    auto boxOf = [&](const GameObject& go) {
+        const UiLayout& l = pointer.layout();
+        const int i = l.indexOf(&go);
+        return i < 0 ? Rect{} : l.elements()[static_cast<std::size_t>(i)].canvasBounds();
+    };
+
+    // Half size about the panel's pivot: the button's centre comes to 100 right of the centre,
+    // its side to 50, and its label with it.
+    panel.transform().setLocalScale({0.5f, 0.5f, 1.0f});
+    const Rect half = boxOf(ok.gameObject());
+    EXPECT_NEAR(half.x, 1035.0f, 1e-3f);
+    EXPECT_NEAR(half.y, 515.0f, 1e-3f);
+    EXPECT_NEAR(half.width, 50.0f, 1e-3f);
+    EXPECT_NEAR(half.height, 50.0f, 1e-3f);
+    EXPECT_NEAR(boxOf(label).width, 40.0f, 1e-3f);
+    EXPECT_NEAR(canvasRect(ok.gameObject(), {1920, 1080}).x, 1035.0f, 1e-3f);
+    click({1160, 540});  // where the button stood unscaled
+    EXPECT_EQ(clicks, 0);
+    click({1060, 540});
+    EXPECT_EQ(clicks, 1);
+
+    // Scaled to nothing, the panel's children are neither drawn nor hit.
+    panel.transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(boxOf(ok.gameObject()).width, 0.0f);
+    EXPECT_EQ(boxOf(label).height, 0.0f);
+    EXPECT_EQ(canvasRect(label, {1920, 1080}).width, 0.0f);
+    for (glm::vec2 at : {glm::vec2{1160, 540}, glm::vec2{1060, 540}, glm::vec2{960, 540}})
+        click(at);
+    EXPECT_EQ(clicks, 1);
+    panel.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    click({1160, 540});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(PointerTest, ARotatedElementIsHitWhereItIsDrawn) {

@@ -178,20 +178,4 @@ TEST(GameplayScene, TheTyreSoundPicksItsClipByTheLevelControllersBurnFlag) {
     }
 }
 
-TEST(GameplayScene, PlayLevelOpensTheFirstLevelOfTheStoryMode) {
-    int saved = my_SaveData::Instance().CurrentLevel;
-    Engine e;
-    content::install(e);
-    e.store().setInt("playMode", 2);
-    my_SaveData::Instance().CurrentLevel = 3;
-    e.loadScene("PlayLevel");
-    for (int i = 0; i < 4; ++i) e.frame(kFrame);
-    EXPECT_EQ(e.activeScene().name, "Gameplay1");
-    EXPECT_EQ(my_SaveData::Instance().ModeID(), 1);
-    EXPECT_EQ(my_SaveData::Instance().CurrentLevel, 0);
-    ASSERT_NE(e.find("tecTicalLevels/Level0"), nullptr);
-    EXPECT_EQ(e.find("rescueLevels"), nullptr);
-    my_SaveData::Instance().CurrentLevel = saved;
-}
-
 }  // namespace

@@ -37,6 +37,7 @@ struct Route : flighttest::FlightRig {
 
         makePlane({0, 50, 0}, false, false);
         body->setIsKinematic(true);
+        flight->m_MaxEnginePower = 0.0f;  // with power the flight model makes the body dynamic
         manual = &plane.addComponent<AeroplaneUserControl2Axis>();
         pilotAi = &plane.addComponent<AeroplaneAiControl>();
         pilotAi->setEnabled(false);
@@ -65,10 +66,11 @@ TEST(RouteFollower, TakesTheControlsAndAimsAtEachNextMarkerInTurn) {
     r.flyTo({10, 55, 150});  // through the first ring, 11 m off its centre
     EXPECT_EQ(r.follower->passed, 1);
     EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(1));
-    r.flyTo({45, 50, 250});  // crosses the second ring's plane outside it
+    r.flyTo({65, 50, 250});  // crosses the second ring's plane 37.5 m off its centre
     EXPECT_EQ(r.follower->passed, 1);
     EXPECT_EQ(r.follower->missed, 1);
     EXPECT_EQ(r.pilotAi->m_Target.get(), r.ring(2));
+    r.flyTo({0, 50, 280});
     r.flyTo({0, 50, 350});
     EXPECT_EQ(r.follower->passed, 2);
     EXPECT_EQ(r.pilotAi->m_Target.get(), r.route->finish.get());
