@@ -9,7 +9,16 @@ namespace game {
 
 void ChangeMaterialProp::inspect(engine::Inspector<ChangeMaterialProp>& t) {
     t.field("planeGameplayMaterial", &ChangeMaterialProp::planeGameplayMaterial)
-        .field("planeDetailMap1", &ChangeMaterialProp::planeDetailMap1);
+        .field("planeDetailMap1", &ChangeMaterialProp::planeDetailMap1)
+        .property("wornScheme", &ChangeMaterialProp::wornScheme);
+}
+
+int ChangeMaterialProp::wornScheme() const {
+    if (planeGameplayMaterial.empty() || !planeGameplayMaterial.front()) return -1;
+    const engine::TextureRef worn = planeGameplayMaterial.front()->getTexture("_DetailAlbedoMap");
+    for (std::size_t i = 0; i < planeDetailMap1.size(); ++i)
+        if (worn && planeDetailMap1[i] == worn) return static_cast<int>(i);
+    return -1;
 }
 
 void ChangeMaterialProp::update() {

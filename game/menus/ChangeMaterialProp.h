@@ -23,6 +23,10 @@ class ChangeMaterialProp : public engine::Script<ChangeMaterialProp> {
 
     void update() override;
 
+    // The scheme the paint wears now: the index of its detail map in planeDetailMap1, -1 for
+    // none of them.
+    int wornScheme() const;
+
   private:
     int reportedScheme_ = -1;
 };

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
-#include "engine/services/AnalyticsClient.h"
+#include "MenuSceneRig.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "game/gameplay/OptionalPartners.h"
@@ -19,33 +16,13 @@ using namespace game;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using menus_test::kFrame;
 
 // The level-selection scene of the game's content, loaded on a save prepared by `prepare`.
-struct Selection {
-    int savedLevel = my_SaveData::Instance().CurrentLevel;
-    Engine engine;
+struct Selection : menus_test::MenuScene {
     LevelSelection* screen = nullptr;
-    explicit Selection(const std::function<void(KeyValueStore&)>& prepare = {}) {
-        content::install(engine);
-        if (prepare) prepare(engine.store());
-        engine.loadScene("LevelSelection");
-        engine.frame(kFrame);  // the load
-        engine.frame(kFrame);  // the screen's first frame
-        screen = LevelSelection::instance.get();
-    }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-    ~Selection() {
-        my_SaveData::Instance().CurrentLevel = savedLevel;
-        OptionalPartners::clear();
-    }
-    GameObject& find(const std::string& path) {
-        GameObject* go = engine.find(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
-    Button& button(const std::string& path) { return *find(path).getComponent<Button>(); }
+    explicit Selection(const std::function<void(KeyValueStore&)>& prepare = {})
+        : MenuScene("LevelSelection", prepare), screen(LevelSelection::instance.get()) {}
     std::vector<Handle<Button>>& grid(int mode) {
         return mode == 1 ? screen->LevelButtons : screen->modeTwoLevelButtons;
     }
@@ -70,20 +47,6 @@ struct Selection {
                 return static_cast<int>(i);
             }
         return -2;  // shown somewhere else
-    }
-    std::vector<std::string> events() {
-        std::vector<std::string> out;
-        for (const AnalyticsEvent& e : AnalyticsClient::sent())
-            out.push_back(e.parameters.empty()
-                              ? e.name
-                              : e.name + " " + e.parameters.begin()->first + "=" +
-                                    std::to_string(std::get<int>(e.parameters.begin()->second)));
-        return out;
-    }
-    std::vector<std::string> oneShots() {
-        std::vector<std::string> out;
-        for (const OneShot& s : AudioMixer::of(engine).oneShots()) out.push_back(s.clip);
-        return out;
     }
 };
 
