@@ -90,7 +90,7 @@ engine::Button& paintButton(engine::Engine& e, GameObject& row, int k, const Pai
     mark.raycastTarget = false;
     mark.gameObject().addComponent<game::PlaneSelection::SelectedTag>();
     mark.setEnabled(k == 0);
-    hud::label(e, b.gameObject(), "Name", kBottom, {0, -44}, {136, 40}, paint.name, 20, false,
+    hud::label(e, b.gameObject(), "Name", kBottom, {0, -44}, {136, 40}, paint.name, 18, false,
                colors::kMuted);
     return b;
 }

@@ -176,7 +176,7 @@ void buildSkinsScene(engine::Engine& e) {
         }
         if (n >= 2) {
             engine::Button& buy =
-                hud::button(e, card, "BuyButton", kBottom, {0, 40}, {400, 100},
+                hud::button(e, card, "BuyButton", kBottom, {0, 40}, {460, 96},
                             fmt::format("UNLOCK  {}", kModelPrices[n - 1]), colors::kGo, "coin");
             if (n == 2)
                 bindClick(buy, skins, "buydog1");
