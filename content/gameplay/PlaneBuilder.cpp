@@ -63,11 +63,12 @@ engine::MaterialRef twoToneMaterial(const std::string& name, glm::vec4 first, gl
     return m;
 }
 
-PlaneMaterials materialsFor(const PlaneSpec& entry, const PlaneModel& model, int scheme) {
+PlaneMaterials materialsFor(const PlaneSpec& entry, const PlaneModel& model,
+                            const engine::TextureRef& scheme) {
     PlaneMaterials m;
     m.paint = std::make_shared<engine::Material>(entry.name + " Paint");
     m.paint->setMainTexture(makeTexture(entry.name + " Paint", glm::vec4(1.0f)));
-    applyPaintScheme(*m.paint, paintSchemeTextures(entry)[static_cast<std::size_t>(scheme)]);
+    applyPaintScheme(*m.paint, scheme);
     m.paint->setFloat("_Emission", model.glow);
     m.paint->setFloat("_Glossiness", 0.55f);
     m.trim = twoToneMaterial(entry.name + " Trim", {0.09f, 0.09f, 0.1f, 1.0f},
@@ -311,8 +312,11 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int
     kind.build(f, model);
     const std::array<glm::vec3, 3> wheels = wheelPoints(f);
     looks::gear(model, f, wheels);
-    const PlaneMaterials materials = materialsFor(
-        entry, model, paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0);
+    const std::array<engine::TextureRef, kPaintSchemes> schemes = paintSchemeTextures(entry);
+    const PlaneMaterials materials =
+        materialsFor(entry, model,
+                     schemes[static_cast<std::size_t>(
+                         paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0)]);
     const engine::MeshRef paint = model.paint.build(entry.name + " Body");
     const engine::MeshRef trim = model.trim.build(entry.name + " Trim");
 
@@ -449,7 +453,6 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int
     // The paint scheme picked in the hangar, worn from the plane's first frame on.
     auto& wornScheme = plane.addComponent<game::ChangeMaterialProp>();
     wornScheme.planeGameplayMaterial = {materials.paint};
-    const std::array<engine::TextureRef, kPaintSchemes> schemes = paintSchemeTextures(entry);
     wornScheme.planeDetailMap1.assign(schemes.begin(), schemes.end());
 
     plane.setActive(false);
@@ -463,7 +466,7 @@ std::vector<PlaneLookPart> planeLookParts(const PlaneSpec& entry,
     PlaneModel model;
     kind.build(f, model);
     looks::gear(model, f, wheelPoints(f));
-    const PlaneMaterials materials = materialsFor(entry, model, 0);
+    const PlaneMaterials materials = materialsFor(entry, model, paintSchemeTextures(entry)[0]);
     std::vector<PlaneLookPart> parts;
     parts.push_back({"Body", model.paint.build(entry.name + " Body"), paint});
     parts.push_back({"Trim", model.trim.build(entry.name + " Trim"), materials.trim});

@@ -74,6 +74,25 @@ TEST_F(GameTest, SelectionBuyAPlaneWithCoinsFlyItInItsPaintAndComeBackToTheNextL
                   kCameBack);
 }
 
+TEST_F(GameTest, SelectionThePaintPickedInTheHangarIsWornAfterARestart) {
+    const auto pick = runGame(dataDir,
+                              "load CharSelection\n"
+                              "click Canvas/Shop/Paints/Plane0/Paint1\n"
+                              "click Canvas/FlyButton\n"
+                              "frames 1\n");
+    ASSERT_EQ(pick.exitCode, 0) << pick.output;
+    const auto fly = runGame(dataDir,
+                             "set my_SaveData.CurrentLevel 0\n"
+                             "load Gameplay1\n"
+                             "frames 2\n"
+                             "print key TextureGameplay\n"
+                             "get Planes/Plane0 ChangeMaterialProp.wornScheme\n");
+    ASSERT_EQ(fly.exitCode, 0) << fly.output;
+    EXPECT_EQ(fly.output,
+              "key TextureGameplay = int 1\n"
+              "Planes/Plane0 ChangeMaterialProp.wornScheme = 1\n");
+}
+
 // One tap of a named input, as a key or controller button gives it.
 std::string tap(const std::string& input, int times = 1) {
     std::string out;

@@ -230,3 +230,34 @@ TEST(ChangeMaterialProp, ADamagedSchemeIsReportedOnceAndKeepsThePaint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameplayPlanes, EveryOneWearsTheSchemePickedInTheHangar) {
+    Engine e;
+    content::install(e);
+    e.store().setInt("TextureGameplay", 2);
+    e.store().setInt("playMode", 1);
+    const int saved = my_SaveData::Instance().CurrentLevel;
+    my_SaveData::Instance().CurrentLevel = 0;
+    e.loadScene("Gameplay1");
+    e.frame(menus_test::kFrame);  // built, not started: every plane is still there
+    GameObject* planes = e.find("Planes");
+    ASSERT_NE(planes, nullptr);
+    ASSERT_EQ(planes->childCount(), 15u);
+    for (std::size_t i = 0; i < planes->childCount(); ++i) {
+        auto* paint = planes->child(i).getComponent<ChangeMaterialProp>();
+        ASSERT_NE(paint, nullptr) << planes->child(i).name();
+        EXPECT_EQ(paint->planeDetailMap1.size(), 3u);
+        EXPECT_EQ(paint->planeGameplayMaterial.front().get(), planes->child(i)
+                                                                  .child(1)
+                                                                  .findChild("Body")
+                                                                  ->getComponent<MeshRenderer>()
+                                                                  ->material()
+                                                                  .get());
+        EXPECT_EQ(paint->wornScheme(), 2) << planes->child(i).name();  // built in it
+    }
+    my_SaveData::Instance().CurrentLevel = saved;
+}
+
+}  // namespace
