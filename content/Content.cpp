@@ -4,7 +4,11 @@
 #include "content/demo/DemoScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/LevelAssets.h"
+#include "content/menus/HangarScene.h"
+#include "content/menus/LevelSelectionScene.h"
 #include "content/menus/MenuScene.h"
+#include "content/menus/PlaneShopScene.h"
+#include "content/menus/SkinsScene.h"
 #include "content/scenes/IntroScenes.h"
 #include "content/scenes/MenuStandIn.h"
 #include "content/scenes/StartUpScenes.h"
@@ -59,11 +63,13 @@ void install(Engine& e) {
         {"Gameplay1", buildGameplayScene, gameplaySceneRefusal},  // 4
         {"Demo", buildDemoScene},                                 // 5
         {"menu", buildMenuScene},                                 // 6
-        placeholder("LevelSelection"),                            // 7
-        placeholder("CharSelection"),                             // 8
+        {"LevelSelection", buildLevelSelectionScene},             // 7
+        {"CharSelection", buildHangarScene},                      // 8
         {"MenuLoading", buildMenuLoadingScene},                   // 9
         {"Intro", buildIntroScene},                               // 10
         {"IntroVideo", buildIntroVideoScene},                     // 11
+        {"PlaneSkins", buildSkinsScene},                          // 12
+        {"PlaneShop", buildPlaneShopScene},                       // 13
     });
     registerLevelAssets(e.assets());
     e.setSceneFailureHandler([&e](const std::string& scene) { returnToTheMenu(e, scene); });

@@ -20,6 +20,7 @@
 #include "game/flight/AeroplaneUserControl4Axis.h"
 #include "game/flight/JetParticleEffect.h"
 #include "game/flight/LandingGear.h"
+#include "game/menus/ChangeMaterialProp.h"
 
 namespace content {
 
@@ -62,11 +63,12 @@ engine::MaterialRef twoToneMaterial(const std::string& name, glm::vec4 first, gl
     return m;
 }
 
-PlaneMaterials materialsFor(const PlaneSpec& entry, const PlaneModel& model, int scheme) {
+PlaneMaterials materialsFor(const PlaneSpec& entry, const PlaneModel& model,
+                            const engine::TextureRef& scheme) {
     PlaneMaterials m;
     m.paint = std::make_shared<engine::Material>(entry.name + " Paint");
     m.paint->setMainTexture(makeTexture(entry.name + " Paint", glm::vec4(1.0f)));
-    applyPaintScheme(*m.paint, paintSchemeTextures(entry)[static_cast<std::size_t>(scheme)]);
+    applyPaintScheme(*m.paint, scheme);
     m.paint->setFloat("_Emission", model.glow);
     m.paint->setFloat("_Glossiness", 0.55f);
     m.trim = twoToneMaterial(entry.name + " Trim", {0.09f, 0.09f, 0.1f, 1.0f},
@@ -310,8 +312,11 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int
     kind.build(f, model);
     const std::array<glm::vec3, 3> wheels = wheelPoints(f);
     looks::gear(model, f, wheels);
-    const PlaneMaterials materials = materialsFor(
-        entry, model, paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0);
+    const std::array<engine::TextureRef, kPaintSchemes> schemes = paintSchemeTextures(entry);
+    const PlaneMaterials materials =
+        materialsFor(entry, model,
+                     schemes[static_cast<std::size_t>(
+                         paintScheme >= 0 && paintScheme < kPaintSchemes ? paintScheme : 0)]);
     const engine::MeshRef paint = model.paint.build(entry.name + " Body");
     const engine::MeshRef trim = model.trim.build(entry.name + " Trim");
 
@@ -445,8 +450,64 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int
             if (fan.kind == looks::FanMount::JetFan || fan.kind == looks::FanMount::AlienCore)
                 addExhaust(e, plane, fan, entry.motion);
 
+    // The paint scheme picked in the hangar, worn from the plane's first frame on.
+    auto& wornScheme = plane.addComponent<game::ChangeMaterialProp>();
+    wornScheme.planeGameplayMaterial = {materials.paint};
+    wornScheme.planeDetailMap1.assign(schemes.begin(), schemes.end());
+
     plane.setActive(false);
     return plane;
+}
+
+std::vector<PlaneLookPart> planeLookParts(const PlaneSpec& entry,
+                                          const engine::MaterialRef& paint) {
+    const looks::ModelKind& kind = *looks::modelKind(entry.kind);
+    const PlaneFrame f(entry.length, entry.wingspan, kind.highWing);
+    PlaneModel model;
+    kind.build(f, model);
+    looks::gear(model, f, wheelPoints(f));
+    const PlaneMaterials materials = materialsFor(entry, model, paintSchemeTextures(entry)[0]);
+    std::vector<PlaneLookPart> parts;
+    parts.push_back({"Body", model.paint.build(entry.name + " Body"), paint});
+    parts.push_back({"Trim", model.trim.build(entry.name + " Trim"), materials.trim});
+    parts.push_back({"Glass", model.glass.build(entry.name + " Glass"), materials.glass});
+    parts.push_back({"Lights", model.lights.build(entry.name + " Lights"), materials.lights});
+    if (!model.legsPaint.empty())
+        parts.push_back({"GearDoors", model.legsPaint.build(entry.name + " Gear Doors"), paint});
+    if (!model.legsTrim.empty())
+        parts.push_back({"GearWheels", model.legsTrim.build(entry.name + " Gear"), materials.trim});
+    for (const looks::FanMount& fan : model.fans)
+        parts.push_back({fan.name, looks::fanMesh(fan),
+                         fan.kind == looks::FanMount::AlienCore ? paint : materials.trim, fan.at,
+                         fan.mount});
+    return parts;
+}
+
+GameObject& buildPlaneLook(engine::Engine& e, const PlaneSpec& entry,
+                           const engine::MaterialRef& paint, const std::string& name,
+                           GameObject* parent) {
+    GameObject& root = e.createObject(name, parent);
+    for (PlaneLookPart& part : planeLookParts(entry, paint)) {
+        GameObject& go = addShape(e, root, part.name, part.mesh, part.material, part.position);
+        go.transform().setLocalRotation(part.rotation);
+    }
+    return root;
+}
+
+std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const PlaneSpec& entry) {
+    std::array<engine::TextureRef, kPaintSchemes> textures;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const PaintScheme& p = entry.paints[i];
+        textures[i] = looks::twoTone(entry.name + " " + p.name + " Showcase", p.main, p.accent);
+    }
+    return textures;
+}
+
+engine::MaterialRef showcasePaint(const PlaneSpec& entry, const engine::TextureRef& scheme) {
+    auto paint = std::make_shared<engine::Material>(entry.name + " Showcase Paint");
+    paint->setMainTexture(scheme);
+    paint->setFloat("_Glossiness", 0.55f);
+    return paint;
 }
 
 }  // namespace content

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "content/gameplay/PlaneCatalog.h"
 #include "engine/core/Engine.h"
@@ -24,8 +27,10 @@ namespace content {
 // blades, bare metal), "Glass" and "Lights". The paint is the plane's first gameplay material:
 // its detail and emission maps ("_DetailAlbedoMap", "_EmissionMap") carry the paint scheme, so
 // that swapping them (as the gameplay plane's material component does every frame from the
-// stored "TextureGameplay") repaints the plane. The first overload wears the scheme stored under
-// "TextureGameplay" (0 to 2; anything else wears scheme 0).
+// stored "TextureGameplay") repaints the plane: the plane carries that component,
+// ChangeMaterialProp, with its paint and the three schemes' textures, so it flies in the scheme
+// picked in the hangar. The first overload wears the scheme stored under "TextureGameplay" (0 to
+// 2; anything else wears scheme 0).
 engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index,
                                engine::GameObject* parent = nullptr);
 engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index,
@@ -36,5 +41,29 @@ engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int in
 std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& entry);
 // Puts a scheme on a paint material (the detail and the emission map).
 void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme);
+
+// A plane's looks alone, for showing it off (the hangar's turntable, the skins screen): the
+// parts its intact model draws, "Body" (in `paint`) first, then "Trim", "Glass", "Lights", the
+// retractable gear's "GearDoors" and "GearWheels" where it has them, and its propellers, rotors
+// or turbines standing still (named after them: "Propeller", "Rotor", ...). Each is a mesh with
+// its material and its place in the plane's frame; there is no physics, flight code or effect.
+struct PlaneLookPart {
+    std::string name;
+    engine::MeshRef mesh;
+    engine::MaterialRef material;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+std::vector<PlaneLookPart> planeLookParts(const PlaneSpec& entry, const engine::MaterialRef& paint);
+// Builds the parts, in that order, as the children of a new object `name` under `parent`.
+engine::GameObject& buildPlaneLook(engine::Engine& e, const PlaneSpec& entry,
+                                   const engine::MaterialRef& paint, const std::string& name,
+                                   engine::GameObject* parent = nullptr);
+// A paint for showing a plane off whose main texture carries the scheme, as the hangar swaps
+// it (the gameplay paint keeps the scheme in its detail map instead).
+engine::MaterialRef showcasePaint(const PlaneSpec& entry, const engine::TextureRef& scheme);
+// The plane's three schemes as main textures for a showcase paint, in the order of
+// "TextureGameplay".
+std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const PlaneSpec& entry);
 
 }  // namespace content

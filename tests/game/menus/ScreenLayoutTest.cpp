@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MenuSceneRig.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiNavigator.h"
+#include "game/menus/CharacterSelection.h"
+#include "game/menus/LevelSelection.h"
+#include "game/menus/PlaneSelection.h"
+#include "game/menus/Plane_Selction.h"
+
+using namespace engine;
+using menus_test::MenuScene;
+
+namespace {
+
+bool within(const GameObject* object, const GameObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Every button the keyboard can reach on the screen as it stands is whole on the screen, clear
+// of every other such button, and is what the mouse hits at its middle: nothing covers it.
+void checkScreen(MenuScene& s, const std::string& state) {
+    SCOPED_TRACE(state);
+    s.engine.frame(menus_test::kFrame);
+    UiLayout layout;
+    layout.build(s.engine, {1920, 1080});
+    const std::vector<Selectable*> members = UiNavigator::of(s.engine).candidates();
+    ASSERT_FALSE(members.empty());
+    std::vector<Rect> boxes;
+    for (Selectable* widget : members) {
+        const GameObject& go = widget->gameObject();
+        const int index = layout.indexOf(&go);
+        ASSERT_GE(index, 0) << go.path();
+        const Rect box = layout.elements()[static_cast<std::size_t>(index)].canvasBounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1920 &&
+                    box.y + box.height <= 1080)
+            << go.path() << " leaves the screen";
+        const int hit = layout.hit({box.x + box.width * 0.5f, box.y + box.height * 0.5f});
+        ASSERT_GE(hit, 0) << go.path();
+        EXPECT_TRUE(within(layout.elements()[static_cast<std::size_t>(hit)].object, go))
+            << go.path() << " is covered by "
+            << layout.elements()[static_cast<std::size_t>(hit)].object->path();
+        for (std::size_t j = 0; j < boxes.size(); ++j)
+            EXPECT_FALSE(overlap(box, boxes[j]))
+                << go.path() << " overlaps " << members[j]->gameObject().path();
+        boxes.push_back(box);
+    }
+}
+
+TEST(ScreenLayout, LevelSelectionsPages) {
+    MenuScene s("LevelSelection", [](KeyValueStore& st) { st.setInt("Level", 3); });
+    checkScreen(s, "the mode page");
+    game::LevelSelection& screen = *game::LevelSelection::instance;
+    screen.playMode(1);
+    screen.NextLevel();
+    s.press("Canvas/ModeOneLevels/Levels/Level2");
+    checkScreen(s, "mode 1's grid with a level chosen");
+    s.press("Canvas/ModeOneLevels/BackButton");
+    screen.playMode(2);
+    screen.NextLevel();
+    checkScreen(s, "mode 2's grid");
+}
+
+TEST(ScreenLayout, TheHangar) {
+    MenuScene s("CharSelection", [](KeyValueStore& st) { st.setInt("coins", 10); });
+    checkScreen(s, "the starter plane");
+    s.press("Canvas/NextButton");
+    checkScreen(s, "a plane for sale");
+    s.press("Canvas/Shop/BuyButton");
+    checkScreen(s, "the offer to unlock by video");
+}
+
+TEST(ScreenLayout, TheSkinsScreenAndThePlaneShop) {
+    MenuScene skins("PlaneSkins", {});
+    skins.run(2.1);
+    checkScreen(skins, "the first model");
+    skins.press("Canvas/RightButton");
+    checkScreen(skins, "a model for sale");
+    MenuScene shop("PlaneShop", {});
+    checkScreen(shop, "the free plane");
+    shop.press("Canvas/NextButton");
+    checkScreen(shop, "a plane for sale");
+}
+
+}  // namespace
