@@ -71,6 +71,7 @@ void frames(benchmark::State& state, const std::string& scene, const Play& play 
         return;
     }
     game->measureRaster(true);
+    game->renderer().keepFrames(false);  // as in play: straight to the window
     session->loadAndSettle(scene, [&] { game->step(1.0 / 60.0); });
     play.begin(session->engine());
     for (int i = 0; i < 30; ++i) game->step(1.0 / 60.0);  // everything uploaded, effects running

@@ -190,6 +190,8 @@ int WindowApp::runInteractive() {
     // Played frames come at the display's rate; bodies step at 50 Hz: draw them in between.
     // (Scripted runs keep the step poses, as headless ones do.)
     engine::PhysicsWorld::of(e).setInterpolation(true);
+    // No screenshots in play: frames go straight to the window.
+    renderer_->keepFrames(false);
     std::size_t urlsOpened = e.platform().openedUrls().size();
     auto last = Clock::now();
     // Without vsync (or while hidden) frames are capped so as not to spin.

@@ -96,7 +96,12 @@ bool FrameRenderer::init(std::string* error) {
 
 void FrameRenderer::render(Engine& engine, glm::ivec2 size, float dt) {
     if (size.x <= 0 || size.y <= 0) return;
-    frame_.ensure(size);
+    if (keepFrames_) {
+        frame_.ensure(size);
+    } else {
+        frame_.release();
+    }
+    const GLuint frame = keepFrames_ ? frame_.framebuffer : 0;
     targetSize_ = size;
     const float scale = GraphicsSettings::of(engine).renderScale(size);
     const glm::ivec2 scaled =
@@ -105,13 +110,13 @@ void FrameRenderer::render(Engine& engine, glm::ivec2 size, float dt) {
     if (scaled == size) {
         // Full resolution: straight into the frame.
         world_.release();
-        glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
         scene_.render(engine, size, dt, meshes_, textures_, instances_, sceneStats_);
     } else {
         world_.ensure(scaled);
         glBindFramebuffer(GL_FRAMEBUFFER, world_.framebuffer);
         scene_.render(engine, scaled, dt, meshes_, textures_, instances_, sceneStats_);
-        glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
@@ -163,7 +168,9 @@ Pixels FrameRenderer::capture() const {
 
 bool FrameRenderer::screenshot(const std::filesystem::path& path, std::string* error) const {
     if (!frame_.framebuffer) {
-        if (error) *error = "no frame has been drawn yet";
+        if (error)
+            *error = keepFrames_ ? "no frame has been drawn yet"
+                                 : "frames are drawn straight to the window and not kept";
         return false;
     }
     return writePng(path, capture(), error);

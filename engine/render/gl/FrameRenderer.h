@@ -13,7 +13,9 @@ namespace engine::gl {
 
 // Draws whole frames: the world through the main camera, then the interfaces over it, into
 // a frame target of its own that is then copied to the window. Keeping the frame lets a
-// screenshot read the frame just drawn after it has been shown. Needs a current OpenGL 3.3
+// screenshot read the frame just drawn after it has been shown; without it (`keepFrames`
+// false: interactive play), frames are drawn straight into the window, which saves a copy of
+// every pixel each frame. Needs a current OpenGL 3.3
 // core context for all of its life.
 //
 // The world is drawn at the render scale of the engine's graphics settings: below 1 into a
@@ -32,8 +34,11 @@ class FrameRenderer {
     // Draws one frame of `size` pixels into the frame target; `dt` (game seconds) moves the
     // particles.
     void render(Engine& engine, glm::ivec2 size, float dt);
-    // Copies the frame to the framebuffer `window` (0: the window's own), to be shown.
+    // Copies the frame to the framebuffer `window` (0: the window's own), to be shown. When
+    // frames are not kept, they are already there.
     void present(GLuint window = 0);
+    void keepFrames(bool keep) { keepFrames_ = keep; }
+    bool keepsFrames() const { return keepFrames_; }
     // The frame last drawn, rows from the top.
     Pixels capture() const;
     bool screenshot(const std::filesystem::path& path, std::string* error) const;
@@ -73,6 +78,7 @@ class FrameRenderer {
     glm::ivec2 targetSize_{0, 0};
     glm::ivec2 sceneSize_{0, 0};
     int frames_ = 0;
+    bool keepFrames_ = true;
 };
 
 }  // namespace engine::gl
