@@ -229,7 +229,8 @@ class LevelBuilder:
         end, end_yaw = plan.at(plan.length)
         finish = offset(end, end_yaw, 0.0, FINISH_GAP)
         self.finish_pos = finish
-        self.finish_yaw = math.degrees(end_yaw)
+        # Kept within a half turn either way, as every asset's angles are.
+        self.finish_yaw = (math.degrees(end_yaw) + 180.0) % 360.0 - 180.0
 
         prev = SPAWN
         ring_no = 0
