@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -176,7 +177,7 @@ TEST_F(DriverCommands, CountsAndDurationsThatCannotBeRepresentedAreErrorsNamingT
     EXPECT_EQ(static_cast<int>(std::chrono::year_month_day(date).year()), 2122);
 }
 
-TEST_F(DriverCommands, ALevelStartTheGameCannotServeIsOneErrorAndTheSceneStaysUsable) {
+TEST_F(DriverCommands, ALevelStartTheGameCannotServeIsOneErrorAndThePlayerIsBackOnTheMenu) {
     struct Case {
         const char* choice;
         const char* error;
@@ -194,30 +195,22 @@ TEST_F(DriverCommands, ALevelStartTheGameCannotServeIsOneErrorAndTheSceneStaysUs
     const int savedLevel = save.CurrentLevel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
+        run("load Demo\nframes 1\n");
         engine.log().clear();
         out.str("");
         std::istringstream in(std::string(c.choice) + "\nload Gameplay1\n");
         EXPECT_EQ(driver.run(in), 1);
         EXPECT_TRUE(out.str().starts_with(std::string("error: 3: ") + c.error)) << out.str();
-        EXPECT_EQ(engine.log().lines().size(), 1u);
+        const auto errors =
+            std::count_if(engine.log().lines().begin(), engine.log().lines().end(),
+                          [](const LogLine& l) { return l.level == LogLevel::Error; });
+        EXPECT_EQ(errors, 1);
         EXPECT_TRUE(Notices::of(engine).posted().back().starts_with(c.error));
-        // The demo stays, and works.
+        // The player is taken back to the menu, which works.
         out.str("");
-        run("print scene\nclick Canvas/AddButton\nframes 1\nprint active Notice\n");
-        EXPECT_EQ(out.str(), "scene Demo 5\nactive Notice = true\n");
+        run("frames 1\nprint scene\nprint active MenuCanvas/Menus\n");
+        EXPECT_EQ(out.str(), "scene menu 6\nactive MenuCanvas/Menus = true\n");
     }
-
-    // Once the main menu is a real scene, the player is taken back to it.
-    std::vector<SceneEntry> scenes = engine.buildList();
-    scenes[static_cast<std::size_t>(engine.sceneIndex("menu"))].build = [](Engine& e) {
-        e.createObject("MainMenu");
-    };
-    engine.setBuildList(scenes);
-    out.str("");
-    std::istringstream in("setkey playMode int 7\nload Gameplay1\n");
-    EXPECT_EQ(driver.run(in), 1);
-    run("frames 1\nprint scene\nprint active MainMenu\n");
-    EXPECT_EQ(out.str().substr(out.str().find('\n') + 1), "scene menu 6\nactive MainMenu = true\n");
     save.CurrentLevel = savedLevel;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Widgets.h"
 #include "game/flight/AeroplaneController.h"
+#include "game/gameplay/HudUnderCutScene.h"
 #include "game/gameplay/NextMarkerPointer.h"
 #include "game/gameplay/gameManager.h"
 #include "game/state/my_SaveData.h"
@@ -85,6 +86,8 @@ TEST(TimedLevels, TheClockCountsTheFlightAndFailsTheLevelWhenItRunsOut) {
     EXPECT_EQ(p.text("Level/TimeLimit/Readout/Panel/TimeLeft"),
               "TIME LEFT " + game::LevelDeadline::clockText(limit.seconds));
     limit.seconds = 20.0f;
+    // The opening holds the plane at its spawn; the flight, and its clock, start after it.
+    ASSERT_TRUE(p.until([] { return !game::HudUnderCutScene::openingOnScreen(); }, 60));
     p.autopilot();
     p.seconds(10);
     EXPECT_NEAR(limit.elapsed, 10.0f, 2.0f);                      // less the moments it stood still
