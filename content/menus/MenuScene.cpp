@@ -9,6 +9,7 @@
 #include "content/menus/MenuStyle.h"
 #include "content/menus/PanelQueue.h"
 #include "content/menus/SettingsPanel.h"
+#include "content/scenes/RemoteConfigObject.h"
 #include "content/services/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,7 @@ void buildTopBar(engine::Engine& e, GameObject& menus) {
 void buildMenuScene(engine::Engine& e) {
     ensureServices(e);
     GameObject& display = buildMenuStage(e);
+    buildRemoteConfigObject(e);
 
     GameObject& canvas = makeCanvas(e, "MenuCanvas");
     GameObject& menus = e.createObject("Menus", &canvas);

@@ -9,6 +9,7 @@
 #include "game/gameplay/OptionalPartners.h"
 #include "game/gameplay/manageHud.h"
 #include "game/menus/SettingLink.h"
+#include "game/services/RemoteConfig.h"
 #include "game/services/events_manager.h"
 #include "game/state/my_SaveData.h"
 
@@ -19,7 +20,6 @@ namespace {
 using engine::Prefs;
 
 // The remote values' component of the start-up flow, reached by name until it is built.
-constexpr std::string_view kRemoteConfig = "RemoteConfig";
 
 void setActive(const MainMenu::ObjectRef& object, bool active) {
     if (engine::GameObject* go = object.get()) go->setActive(active);
@@ -90,7 +90,7 @@ void MainMenu::start() {
         setActive(plane, true);
     }
     if (Prefs::getInt("lottery") != 1) setActive(lotteryPanel, false);
-    OptionalPartners::call(kRemoteConfig, "FetchDataAsync");
+    if (RemoteConfig* remote = RemoteConfig::instance.get()) remote->FetchDataAsync();
 }
 
 void MainMenu::PlayBtn() {

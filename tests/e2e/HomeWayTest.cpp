@@ -27,7 +27,7 @@ TEST_F(GameTest, HomeFromEachPanelReturnsToTheMenuBehindALoadingScreen) {
         const char* panel;
         std::string reach;  // how the panel comes up, and Home is pressed
         const char* event;
-        const char* next;  // the level the menu offers afterwards
+        const char* secondLevelOpen;  // on the grid the menu's Play leads to afterwards
     };
     const Case cases[] = {
         {"pause, with the keyboard",
@@ -35,17 +35,17 @@ TEST_F(GameTest, HomeFromEachPanelReturnsToTheMenuBehindALoadingScreen) {
              tap("Submit") +              // the objective's OK
              tap("Cancel") + tap("NavDown") + tap("NavDown") + tap("NavDown") + "print focus\n" +
              tap("Submit"),
-         "pause_home_clicked", "STORY MODE  -  LEVEL 1"},
+         "pause_home_clicked", "false"},
         {"failure",
          "call gameManager gameManager.levelFailed\n"
          "until active Results/FailedPanel within 10\n"
          "click Results/FailedPanel/Window/HomeButton\n",
-         "fail_home_clicked", "STORY MODE  -  LEVEL 1"},
+         "fail_home_clicked", "false"},
         {"completion",
          "call gameManager gameManager.levelCompleted\n"
          "until active Results/CompletePanel within 20\n"
          "click Results/CompletePanel/Window/HomeButton\n",
-         nullptr, "STORY MODE  -  LEVEL 2"},
+         nullptr, "true"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dataDir);
@@ -57,17 +57,26 @@ TEST_F(GameTest, HomeFromEachPanelReturnsToTheMenuBehindALoadingScreen) {
                                             "print scene\n"
                                             "until scene menu within 1\n"
                                             "frames 1\n"
-                                            "print text Menu/NextLevel\n"
-                                            "print events\n");
+                                            "print events\n"
+                                            "click MenuCanvas/Menus/PlayButton\n"
+                                            "until scene LevelSelection within 2\n"
+                                            "frames 1\n"
+                                            "print active Canvas/ModeOneLevels\n"
+                                            "get Canvas/ModeOneLevels/Levels/Level2 "
+                                            "Button.interactable\n");
         EXPECT_EQ(r.exitCode, 0) << c.panel << "\n" << r.output;
         const std::string after = r.output.substr(r.output.find("active HomeLoading"));
-        EXPECT_EQ(after.substr(0, after.find("text Menu")),
+        EXPECT_EQ(after.substr(0, after.find("event")),
                   "active HomeLoading/LoadingP = true\n"
                   "key FromGameplay = int 1\n"
                   "timescale 1\n"
                   "scene Gameplay1 4\n")
             << c.panel;
-        EXPECT_NE(r.output.find(std::string("text Menu/NextLevel = \"") + c.next + "\""),
+        // Play on the menu opens the grid of the mode just flown, as the level left it.
+        EXPECT_NE(r.output.find(std::string("active Canvas/ModeOneLevels = true\n"
+                                            "Canvas/ModeOneLevels/Levels/Level2 "
+                                            "Button.interactable = ") +
+                                c.secondLevelOpen + "\n"),
                   std::string::npos)
             << c.panel << "\n"
             << r.output;
@@ -81,28 +90,6 @@ TEST_F(GameTest, HomeFromEachPanelReturnsToTheMenuBehindALoadingScreen) {
                 << r.output;
         }
     }
-}
-
-// The stand-in menu's Play starts the next open level of the stored mode behind the timed
-// loading screen.
-TEST_F(GameTest, HomeTheMenusPlayStartsTheNextOpenLevelOfTheStoredMode) {
-    const auto r = runGame(dataDir,
-                           "setkey playMode int 2\n"
-                           "setkey Mode2Level int 3\n"
-                           "load menu\n"
-                           "print text Menu/NextLevel\n" +
-                               tap("Submit") +  // Play is the only button
-                               "print active Loading/LoadingNew/LoadingPanel\n"
-                               "until scene Gameplay1 within 9\n"
-                               "frames 1\n"
-                               "get my_SaveData.CurrentLevel\n"
-                               "print active rescueLevels/Level2\n");
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output,
-              "text Menu/NextLevel = \"RESCUE MODE  -  LEVEL 3\"\n"
-              "active Loading/LoadingNew/LoadingPanel = true\n"
-              "my_SaveData.CurrentLevel = 2\n"
-              "active rescueLevels/Level2 = true\n");
 }
 
 }  // namespace

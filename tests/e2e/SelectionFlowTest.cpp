@@ -14,7 +14,7 @@ const std::string kLessonsDone =
     "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\nsetkey Feulguide int 1\n";
 
 // After the level: the plane flown is the one bought, in the paint chosen; the level completes
-// and Home leads back to level selection on the mode's grid with the next level open.
+// and Home leads back to the menu, whose Play opens the mode's grid with the next level open.
 const std::string kFlyAndComeBack =
     "until scene Gameplay1\n"
     "frames 2\n"
@@ -23,11 +23,14 @@ const std::string kFlyAndComeBack =
     "get Planes/Plane1 ChangeMaterialProp.wornScheme\n"
     "autopilot on\n"
     "until key Level 2 within 150\n"
-    "until active HUD/CompletePanel within 30\n"
-    "click HUD/CompletePanel/Window/HomeButton\n"
+    "until active Results/CompletePanel within 30\n"
+    "click Results/CompletePanel/Window/HomeButton\n"
     "print key FromGameplay\n"
-    // TODO(menus): Home is to lead back to the menus; until it does, the driver goes on.
-    "load LevelSelection\n"
+    "until scene menu within 5\n"
+    "frames 1\n"
+    "click MenuCanvas/Menus/PlayButton\n"
+    "until scene LevelSelection within 2\n"
+    "frames 1\n"
     "print active Canvas/ModeSelection\n"
     "print active Canvas/ModeOneLevels\n"
     "get Canvas/ModeOneLevels/Levels/Level2 Button.interactable\n"

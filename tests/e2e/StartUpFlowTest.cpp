@@ -75,7 +75,8 @@ TEST_F(GameTest, StartUpAFreshInstallSeesTheNoticeTheConsentFormAndTheLoadingBar
               "key levelback = int 0\n"
               "consent obtained, answer declined, forms shown 1\n"
               "remote show_banner = true\n"
-              "event analytics Privacy_Accepted\n");
+              "event analytics Privacy_Accepted\n"
+              "event analytics Main_MENU\n");
 
     // The next start goes straight through: no notice, no form, no gift again.
     const auto second = runGame(dataDir,
