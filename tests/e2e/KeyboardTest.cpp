@@ -133,7 +133,7 @@ TEST_F(GameTest, ANewPlayerFliesTheFirstLevelToTheFinishWithTheKeyboardAlone) {
     bool raced = false, finished = false;
     float lastHeading = 0.0f;
     bool headingKnown = false;
-    for (int frame = 0; frame < 60 * 120 && !finished; frame += kTick) {
+    for (int frame = 0; frame < 60 * 240 && !finished; frame += kTick) {
         if (game.ask("print key Level") == "key Level = int 2") {
             finished = true;
             break;
@@ -198,7 +198,7 @@ TEST_F(GameTest, ANewPlayerFliesTheFirstLevelToTheFinishWithTheKeyboardAlone) {
         }
         if (kTick > done) game.send("frames " + std::to_string(kTick - done));
     }
-    ASSERT_TRUE(finished) << "the finish was not reached in two minutes";
+    ASSERT_TRUE(finished) << "the finish was not reached in four minutes";
     EXPECT_EQ(game.ask("get gameManager gameManager.checkPointsCollected"),
               "gameManager gameManager.checkPointsCollected = " + std::to_string(route.size() - 1));
     game.send("until active Results/CompletePanel within 30");

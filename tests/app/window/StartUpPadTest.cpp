@@ -29,8 +29,12 @@ TEST_F(OffscreenWindow, TheStartUpChainAndTheWayHomeWorkWithAControllerAlone) {
         "print key privacyPanel\n"
         "until scene menu within 4\n"
         "frames 2\n" +
-        pad("a") +
-        "print active Loading/LoadingNew/LoadingPanel\n"
+        // The menu's first visit: the pilot card's Continue, the day's reward claimed and
+        // collected, then away from the calendar and the wheel that follows it, back to Play.
+        pad("dpdown") + pad("dpdown") + pad("dpdown") + pad("a") + pad("a") + pad("a") + pad("b") +
+        pad("b") + "print focus\n" + pad("a") +
+        "until scene LevelSelection within 2\n"
+        "print scene\n"
         "setkey Level2Tutorial int 1\n"
         "setkey Level3Tutorial int 1\n"
         "set my_SaveData.CurrentLevel 0\n"
@@ -47,7 +51,8 @@ TEST_F(OffscreenWindow, TheStartUpChainAndTheWayHomeWorkWithAControllerAlone) {
               "key PrivacyChecked = int 1\n"
               "key ConsentGiven = int 1\n"
               "key privacyPanel = int 1\n"
-              "active Loading/LoadingNew/LoadingPanel = true\n"
+              "focus MenuCanvas/Menus/PlayButton\n"
+              "scene LevelSelection 7\n"
               "focus HUD/PausePanel/Window/ResumeButton\n"
               "focus HUD/PausePanel/Window/HomeButton\n"
               "key FromGameplay = int 1\n"
