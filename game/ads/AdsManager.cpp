@@ -69,6 +69,14 @@ engine::AdShowListener logged(const FullScreenTexts& texts) {
     return l;
 }
 
+// "No fill" is an outcome of a load, not an error of the game: it is logged as information.
+void logLoadFailure(const std::string& text, const AdError& error) {
+    if (error.code == 3)
+        Log::info(text + error.message);
+    else
+        Log::error(text + error.message);
+}
+
 }  // namespace
 
 void AdsManager::inspect(engine::Inspector<AdsManager>& t) {
@@ -172,8 +180,7 @@ void AdsManager::start() {
     RequestInterstitial();
     SecondNetwork::Listener l;
     l.loadFailed = [](const std::string& p, const AdError& e) {
-        Log::error("Error loading Ad Unit: " + p + " - " + std::to_string(e.code) + " - " +
-                   e.message);
+        logLoadFailure("Error loading Ad Unit: " + p + " - " + std::to_string(e.code) + " - ", e);
     };
     SecondNetwork::Load(InterstialsAdsPlaceMentID, l);
     SecondNetwork::Load(RewardedPlacementId, l);
@@ -221,25 +228,25 @@ void AdsManager::RequestStaticInterstitial() {
 
 void AdsManager::loadInterstitial(bool isStatic) {
     const std::string unit = isStatic ? admobStaticIntertestialID : admobIntertestialID;
-    networks().load(
-        AdNetworkId::Mobile, AdFormat::Interstitial, unit,
-        [this, alive = alive_, isStatic](std::shared_ptr<engine::SimulatedAd> ad,
-                                         std::optional<AdError> error) {
-            if (!*alive) return;
-            if (error) {
-                // Never retried: later requests go to the second network.
-                Log::error("Interstitial ad failed to load an ad with error : " + error->message);
-                return;
-            }
-            if (!ad) {
-                Log::error(
-                    "Unexpected error: Interstitial load event fired with null ad "
-                    "and null error.");
-                return;
-            }
-            Log::info("Interstitial ad loaded with response : " + ad->unit());
-            (isStatic ? staticinterstitial : interstitial) = std::move(ad);
-        });
+    networks().load(AdNetworkId::Mobile, AdFormat::Interstitial, unit,
+                    [this, alive = alive_, isStatic](std::shared_ptr<engine::SimulatedAd> ad,
+                                                     std::optional<AdError> error) {
+                        if (!*alive) return;
+                        if (error) {
+                            // Never retried: later requests go to the second network.
+                            logLoadFailure("Interstitial ad failed to load an ad with error : ",
+                                           *error);
+                            return;
+                        }
+                        if (!ad) {
+                            Log::error(
+                                "Unexpected error: Interstitial load event fired with null ad "
+                                "and null error.");
+                            return;
+                        }
+                        Log::info("Interstitial ad loaded with response : " + ad->unit());
+                        (isStatic ? staticinterstitial : interstitial) = std::move(ad);
+                    });
 }
 
 void AdsManager::ShowIntertitialUnity() {
@@ -296,8 +303,13 @@ void AdsManager::ShowUnityRewardedVideo() {
     if (!adsEnabled) return;
     SecondNetwork::Listener l;
     l.showFailed = [](const std::string& p, const AdError& e) {
-        Log::error("Error showing Ad Unit " + p + ": " + std::to_string(e.code) + " - " +
-                   e.message);
+        const std::string text =
+            "Error showing Ad Unit " + p + ": " + std::to_string(e.code) + " - " + e.message;
+        // Nothing loaded to show (no fill) is an outcome, not a failure of the game.
+        if (e.code == 4)
+            Log::info(text);
+        else
+            Log::error(text);
     };
     l.showComplete = [this, alive = alive_](const std::string& placement,
                                             SecondNetwork::ShowCompletionState state) {
@@ -316,24 +328,24 @@ void AdsManager::secondNetworkCompleted(const std::string& placement, bool compl
 
 void AdsManager::RequestRewardedVideo() {
     if (!adsEnabled) return;
-    networks().load(
-        AdNetworkId::Mobile, AdFormat::Rewarded, admobRewadedAdId,
-        [this, alive = alive_](std::shared_ptr<engine::SimulatedAd> ad,
-                               std::optional<AdError> error) {
-            if (!*alive) return;
-            if (error) {
-                Log::error("Rewarded ad failed to load an ad with error : " + error->message);
-                return;
-            }
-            if (!ad) {
-                Log::error(
-                    "Unexpected error: Rewarded load event fired with null ad and "
-                    "null error.");
-                return;
-            }
-            Log::info("Rewarded ad loaded with response : " + ad->unit());
-            AdmobRewardVideo = std::move(ad);
-        });
+    networks().load(AdNetworkId::Mobile, AdFormat::Rewarded, admobRewadedAdId,
+                    [this, alive = alive_](std::shared_ptr<engine::SimulatedAd> ad,
+                                           std::optional<AdError> error) {
+                        if (!*alive) return;
+                        if (error) {
+                            logLoadFailure("Rewarded ad failed to load an ad with error : ",
+                                           *error);
+                            return;
+                        }
+                        if (!ad) {
+                            Log::error(
+                                "Unexpected error: Rewarded load event fired with null ad and "
+                                "null error.");
+                            return;
+                        }
+                        Log::info("Rewarded ad loaded with response : " + ad->unit());
+                        AdmobRewardVideo = std::move(ad);
+                    });
 }
 
 engine::Routine AdsManager::WaitforRewardAds() {
@@ -358,7 +370,7 @@ std::shared_ptr<engine::AdBanner> makeBanner(const std::string& unit, float w, f
 
 void logBannerEvents(engine::AdBanner& banner, std::optional<AdError> error) {
     if (error)
-        Log::error("Banner view failed to load an ad with error : " + error->message);
+        logLoadFailure("Banner view failed to load an ad with error : ", *error);
     else
         Log::info("Banner view loaded an ad with response : " + banner.spec().unit);
 }
@@ -471,25 +483,25 @@ void AdsManager::DestroyBannerUnity() {
 
 void AdsManager::LoadAd() {
     if (appOpenAd) AppOpenDestroyAd();
-    networks().load(
-        AdNetworkId::Mobile, AdFormat::AppOpen, appOpenId,
-        [this, alive = alive_](std::shared_ptr<engine::SimulatedAd> ad,
-                               std::optional<AdError> error) {
-            if (!*alive) return;
-            if (error) {
-                Log::error("App open ad failed to load an ad with error : " + error->message);
-                return;
-            }
-            if (!ad) {
-                Log::error(
-                    "Unexpected error: App open ad load event fired with  null ad "
-                    "and null error.");
-                return;
-            }
-            Log::info("App open ad loaded with response : " + ad->unit());
-            expireTime = engine::Application::now() + TIMEOUT;
-            appOpenAd = std::move(ad);
-        });
+    networks().load(AdNetworkId::Mobile, AdFormat::AppOpen, appOpenId,
+                    [this, alive = alive_](std::shared_ptr<engine::SimulatedAd> ad,
+                                           std::optional<AdError> error) {
+                        if (!*alive) return;
+                        if (error) {
+                            logLoadFailure("App open ad failed to load an ad with error : ",
+                                           *error);
+                            return;
+                        }
+                        if (!ad) {
+                            Log::error(
+                                "Unexpected error: App open ad load event fired with  null ad "
+                                "and null error.");
+                            return;
+                        }
+                        Log::info("App open ad loaded with response : " + ad->unit());
+                        expireTime = engine::Application::now() + TIMEOUT;
+                        appOpenAd = std::move(ad);
+                    });
 }
 
 bool AdsManager::appOpenReady() const {
