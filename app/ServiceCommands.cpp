@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/services/AdNetwork.h"
 #include "engine/services/ConsentClient.h"
 #include "engine/services/RemoteValuesClient.h"
 #include "engine/services/ServicesApp.h"
@@ -139,6 +140,78 @@ void consent(Driver& d, const Args& args) {
     }
 }
 
+double number(const std::string& word, const char* usage) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(word, &used);
+        if (used == word.size() && v >= 0) return v;
+    } catch (const std::exception&) {
+    }
+    throw DriverError(fmt::format("'{}' is not a number of at least 0; usage: {}", word, usage));
+}
+
+engine::AdNetworkId network(const std::string& word) {
+    if (word == "mobile") return engine::AdNetworkId::Mobile;
+    if (word == "second") return engine::AdNetworkId::Second;
+    throw DriverError(fmt::format("'{}' is not an ad network (mobile, second)", word));
+}
+
+void ads(Driver& d, const Args& args) {
+    engine::AdNetworks& ads = engine::AdNetworks::of(d.engine());
+    const std::string what = args.empty() ? "" : args[0];
+    if (what == "fill" && args.size() == 3) {
+        const double rate = number(args[2], "ads fill mobile|second RATE");
+        if (rate > 1) throw DriverError("ads fill: the rate is from 0 to 1");
+        ads.behaviour(network(args[1])).fillRate = rate;
+    } else if (what == "latency" && args.size() == 3) {
+        ads.behaviour(network(args[1])).latencySeconds =
+            number(args[2], "ads latency mobile|second SECONDS");
+    } else if (what == "fail" && args.size() == 3) {
+        engine::AdNetworkBehaviour& b = ads.behaviour(network(args[1]));
+        if (args[2] == "load")
+            b.failLoads = true;
+        else if (args[2] == "show")
+            b.failShows = true;
+        else if (args[2] == "off")
+            b.failLoads = b.failShows = false;
+        else
+            throw DriverError("usage: ads fail mobile|second load|show|off");
+    } else if (what == "late" && args.size() == 3) {
+        ads.behaviour(network(args[1])).callbackDelaySeconds =
+            number(args[2], "ads late mobile|second SECONDS");
+    } else if (what == "twice" && args.size() == 3 && (args[2] == "on" || args[2] == "off")) {
+        ads.behaviour(network(args[1])).duplicateCallbacks = args[2] == "on";
+    } else if (what == "video" && args.size() == 3) {
+        ads.behaviour(network(args[1])).videoSeconds =
+            number(args[2], "ads video mobile|second SECONDS");
+    } else if (what == "close" && args.size() == 1) {
+        if (!ads.showing()) throw DriverError("ads close: no ad is on the screen");
+        if (!ads.closeShowing())
+            throw DriverError("ads close: the ad on the screen cannot be closed yet");
+    } else if (what == "status" && args.size() == 1) {
+        if (const engine::SimulatedAd* ad = ads.showing())
+            d.out() << fmt::format("ads showing {} {} {:.1f}s\n",
+                                   engine::adNetworkName(ad->network()),
+                                   engine::adFormatName(ad->format()), ads.showingSeconds());
+        else
+            d.out() << "ads showing none\n";
+        for (const engine::AdBanner* banner : ads.banners())
+            d.out() << fmt::format("ads banner {} {}x{} at {} {}\n", banner->spec().unit,
+                                   banner->widthPixels(), banner->heightPixels(),
+                                   static_cast<int>(banner->spec().position),
+                                   banner->visible() ? "shown" : "hidden");
+        d.out() << fmt::format("ads shown interstitial {} rewarded {} appopen {}\n",
+                               ads.count(engine::AdFormat::Interstitial, "shown"),
+                               ads.count(engine::AdFormat::Rewarded, "shown"),
+                               ads.count(engine::AdFormat::AppOpen, "shown"));
+    } else {
+        throw DriverError(
+            "usage: ads fill mobile|second RATE | latency mobile|second SECONDS | fail "
+            "mobile|second load|show|off | late mobile|second SECONDS | twice mobile|second "
+            "on|off | video mobile|second SECONDS | close | status");
+    }
+}
+
 }  // namespace
 
 void addServiceCommands(Driver& driver) {
@@ -151,6 +224,7 @@ void addServiceCommands(Driver& driver) {
     });
     driver.addCommand("remote", remote);
     driver.addCommand("consent", consent);
+    driver.addCommand("ads", ads);
 }
 
 }  // namespace app

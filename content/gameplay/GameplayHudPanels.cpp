@@ -12,6 +12,8 @@
 #include "game/gameplay/LevelFail.h"
 #include "game/gameplay/LevelTextSound.h"
 #include "game/gameplay/timer.h"
+#include "game/menus/RewardedVideoButton.h"
+#include "game/rewards/RewardManager.h"
 
 namespace content {
 
@@ -51,6 +53,16 @@ GameObject& window(engine::Engine& e, GameObject& parent, const char* name, cons
     makeNavigable(dim);
     dim.setActive(false);
     return win;
+}
+
+// A reward button: its identifier goes to the scene's reward dispatcher, which pays once the
+// rewarded video it asks for has been watched to the end.
+engine::Button& rewardButton(engine::Button& button, int id) {
+    button.gameObject().addComponent<game::IdSetter>().ID = id;
+    auto& video = button.gameObject().addComponent<game::RewardedVideoButton>();
+    video.ID = id;
+    bindClick(button, video, "ShowRewardedVideo");
+    return button;
 }
 
 engine::Button& bound(engine::Button& button, engine::Behaviour& target, const char* operation) {
@@ -163,10 +175,12 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
         hud::label(e, gemLine, "Value", {0.0f, 0.5f}, {84, 0}, {200, 60}, "0", 36, true);
     level.Game_Elements.gameCompleteRewardGemsObj = gemLine;
 
-    // Doubling the level's coins: the completion's second payment.
-    engine::Button& twice = bound(hud::button(e, win, "DoubleRewardButton", {0.5f, 1.0f}, {0, -660},
-                                              {520, 100}, "2X COINS", colors::kAmber, "coin"),
-                                  level, "DoubleScore");
+    // Doubling the level's coins: the completion's second payment, for a rewarded video
+    // watched to the end (reward 1).
+    engine::Button& twice =
+        rewardButton(hud::button(e, win, "DoubleRewardButton", {0.5f, 1.0f}, {0, -660}, {520, 100},
+                                 "2X COINS", colors::kAmber, "coin"),
+                     1);
     level.button2x = twice.gameObject();
     level.Game_Elements.doubleRewardBtn = twice.gameObject();
 
@@ -239,9 +253,10 @@ void buildOffers(engine::Engine& e, GameObject& hud, game::gameManager& level,
 
     GameObject& craft = window(e, hud, "CraftOffer", "FREE CRAFT", {900, 480}, colors::kAmber);
     hud::label(e, craft, "Message", kCentre, {0, 20}, {820, 120}, "Fly plane 5 for free?", 40);
-    bound(hud::button(e, craft, "GetButton", {0.5f, 0.0f}, {-170, 50}, {300, 100}, "GET IT",
-                      colors::kGo, "check"),
-          level, "unlockCraft6");
+    // The craft is free for a rewarded video watched to the end (reward 8).
+    rewardButton(hud::button(e, craft, "GetButton", {0.5f, 0.0f}, {-170, 50}, {300, 100}, "GET IT",
+                             colors::kGo, "check"),
+                 8);
     engine::Button& noThanks =
         bound(hud::button(e, craft, "NoThanksButton", {0.5f, 0.0f}, {170, 50}, {300, 100},
                           "NO THANKS", colors::kNeutral),

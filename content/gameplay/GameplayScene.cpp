@@ -130,6 +130,7 @@ void buildProps(engine::Engine& e) {
 
 void buildGameplayScene(engine::Engine& e) {
     ensureServices(e);
+    addRewardDispatcher(e);
     const LevelTables tables = readLevelTables(e.assets());
     const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
 

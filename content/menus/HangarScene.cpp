@@ -20,6 +20,7 @@
 #include "game/menus/PlaneSelection.h"
 #include "game/menus/Plane_Selction.h"
 #include "game/menus/RewardedVideoButton.h"
+#include "game/rewards/RewardManager.h"
 #include "game/services/events_manager.h"
 
 namespace content {
@@ -114,8 +115,9 @@ game::RewardedVideoButton& shopPanel(engine::Engine& e, GameObject& canvas,
     ui.BuyButton = buy;
     engine::Button& video = hud::button(e, shop, "VideoButton", kTop, {108, -150}, {204, 76},
                                         "VIDEO", {0.85f, 0.5f, 0.08f, 1.0f}, "play");
+    video.gameObject().addComponent<game::IdSetter>().ID = 2;  // the plane unlock
     auto& reward = video.gameObject().addComponent<game::RewardedVideoButton>();
-    reward.ID = 2;  // the reward dispatcher's plane unlock
+    reward.ID = 2;
     bindClick(video, reward, "ShowRewardedVideo");
     bindClickTo(video, hangar, [&hangar] {
         if (auto* events = game::events_manager::instance.get())
@@ -154,6 +156,7 @@ game::RewardedVideoButton& unlockOffer(engine::Engine& e, GameObject& canvas,
     engine::Button& watch = hud::button(e, win, "WatchButton", kBottom, {-170, 50}, {420, 100},
                                         "WATCH VIDEO", {0.85f, 0.5f, 0.08f, 1.0f}, "play");
     watch.gameObject().child(0).getComponent<engine::Text>()->fontSize = 36;
+    watch.gameObject().addComponent<game::IdSetter>().ID = 2;
     auto& reward = watch.gameObject().addComponent<game::RewardedVideoButton>();
     reward.ID = 2;
     bindClick(watch, reward, "ShowRewardedVideo");
@@ -224,6 +227,7 @@ void bottomRow(engine::Engine& e, GameObject& canvas, game::Plane_Selction& hang
 
 void buildHangarScene(engine::Engine& e) {
     ensureServices(e);
+    addRewardDispatcher(e);
     const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
     const std::vector<HangarEntry> stock = readHangarCatalog(e.assets());
 

@@ -17,6 +17,7 @@
 #include "game/gameplay/ModeProgress.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/RewardedVideoButton.h"
+#include "game/rewards/RewardManager.h"
 #include "game/services/events_manager.h"
 #include "game/state/my_SaveData.h"
 
@@ -263,6 +264,7 @@ void freeUnlock(engine::Engine& e, GameObject& canvas, game::LevelSelection& scr
                                            "VIDEO NOT AVAILABLE RIGHT NOW");
     engine::Button& free = hud::button(e, canvas, "FreeUnlock", kCentre, {0, 0}, {170, 50}, "FREE",
                                        {0.85f, 0.5f, 0.08f, 1.0f}, "play");
+    free.gameObject().addComponent<game::IdSetter>().ID = 3;
     auto& video = free.gameObject().addComponent<game::RewardedVideoButton>();
     video.ID = 3;  // the reward dispatcher's "next level" reward
     video.unavailableNotice = notice;
@@ -287,6 +289,7 @@ void loadingOverlay(engine::Engine& e, GameObject& canvas, game::LevelSelection&
 
 void buildLevelSelectionScene(engine::Engine& e) {
     ensureServices(e);
+    addRewardDispatcher(e);
     const LevelPreviews levels = readLevelPreviews(e.assets());
 
     GameObject& controller = e.createObject("LevelSelection");

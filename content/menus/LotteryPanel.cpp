@@ -91,7 +91,7 @@ void buildLottery(engine::Engine& e, MenuParts& parts, engine::Button& menuButto
     engine::Button& video = hud::button(e, win, "VideoButton", {0.5f, 0.0f}, {-90, 170}, {420, 100},
                                         "+1 TICKET: VIDEO", colors::kNeutral, "play");
     video.gameObject().child(0).getComponent<engine::Text>()->fontSize = 32;
-    videoOffer(video, "lottery ticket");
+    videoOffer(video, "lottery ticket", 15);
     lottery.watchadbutton = video.gameObject();
     engine::Button& buy = hud::button(e, win, "BuyButton", {0.5f, 0.0f}, {370, 170}, {420, 100},
                                       "+1 TICKET: 1000", colors::kAmber, "coin");

@@ -30,6 +30,6 @@ void buildLottery(engine::Engine& e, MenuParts& parts, engine::Button& menuButto
 void buildExitPanel(engine::Engine& e, MenuParts& parts);
 
 // A rewarded-video button: it asks the ad service for a video (see game::RewardedVideoOffer).
-void videoOffer(engine::Button& button, const std::string& reward);
+void videoOffer(engine::Button& button, const std::string& reward, int rewardId);
 
 }  // namespace content::menus

@@ -62,6 +62,7 @@ void buildTopBar(engine::Engine& e, GameObject& menus) {
 
 void buildMenuScene(engine::Engine& e) {
     ensureServices(e);
+    addRewardDispatcher(e);
     GameObject& display = buildMenuStage(e);
     buildRemoteConfigObject(e);
 

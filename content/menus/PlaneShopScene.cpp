@@ -65,6 +65,7 @@ engine::Slider& figure(engine::Engine& e, GameObject& panel, const char* name, c
 
 void buildPlaneShopScene(engine::Engine& e) {
     ensureServices(e);
+    addRewardDispatcher(e);
     const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
 
     GameObject& controller = e.createObject("PlaneShop");

@@ -107,6 +107,7 @@ engine::Button& paintButton(engine::Engine& e, GameObject& row, int k, int count
 
 void buildSkinsScene(engine::Engine& e) {
     ensureServices(e);
+    addRewardDispatcher(e);
     const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
     const std::vector<SkinModel> models = readSkinCatalog(e.assets());
 

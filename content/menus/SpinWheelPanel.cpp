@@ -164,7 +164,7 @@ void buildSpinWheel(engine::Engine& e, MenuParts& parts, engine::Button& menuBut
     engine::Button& video = hud::button(e, win, "VideoButton", kCentre, {x, -110}, {460, 100},
                                         "+1 SPIN: VIDEO", colors::kNeutral, "play");
     video.gameObject().child(0).getComponent<engine::Text>()->fontSize = 34;
-    videoOffer(video, "spin");
+    videoOffer(video, "spin", 16);
     panel.spinAdBtn = video.gameObject();
     engine::Button& buy = hud::button(e, win, "BuyButton", kCentre, {x, -225}, {460, 100},
                                       "+1 SPIN: 1000", colors::kAmber, "coin");

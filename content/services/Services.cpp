@@ -1,8 +1,13 @@
 #include "content/services/Services.h"
 
+#include "game/ads/AdMarkers.h"
+#include "game/ads/AdMobScript.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/BannerBgManager.h"
 #include "game/audio/DisableLogs.h"
 #include "game/audio/GraphicQuality.h"
 #include "game/audio/GraphicsQualityManager.h"
+#include "game/rewards/RewardManager.h"
 #include "game/services/FirebaseInitializer.h"
 #include "game/services/events_manager.h"
 
@@ -32,10 +37,30 @@ void ensureServices(Engine& e) {
     e.createObject("events_manager").addComponent<game::events_manager>();
     e.createObject("FirebaseInitializer").addComponent<game::FirebaseInitializer>();
 
+    // The ad service, the second network's own component and the banner backdrop.
+    e.createObject("AdsManager").addComponent<game::AdsManager>();
+    e.createObject("AdMobScript").addComponent<game::AdMobScript>();
+    GameObject& backdrop = e.createObject("BannerBgManager");
+    backdrop.addComponent<game::BannerBgManager>();
+    e.dontDestroyOnLoad(backdrop);
+
     GameObject& quality = e.createObject("GraphicQuality");
     quality.addComponent<game::GraphicQuality>();
     // Its particle effects belong to the scenes; this one only keeps the detected level.
     e.createObject("GraphicsQualityManager", &quality).addComponent<game::GraphicsQualityManager>();
+}
+
+game::RewardManager& addRewardDispatcher(Engine& e) {
+    GameObject& go = e.createObject("RewardManager");
+    auto& rewards = go.addComponent<game::RewardManager>();
+    // The mobile client's videos pay through the reward event; the second network's call the
+    // dispatcher directly.
+    auto& events = go.addComponent<game::RewaredAdsEvents>();
+    engine::Handle<game::RewardManager> target(rewards);
+    events.onRewardedAdsDisplayed.addListener([target] {
+        if (game::RewardManager* r = target.get()) r->OnEndRewardedAds();
+    });
+    return rewards;
 }
 
 }  // namespace content

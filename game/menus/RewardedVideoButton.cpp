@@ -1,17 +1,11 @@
 #include "game/menus/RewardedVideoButton.h"
 
-#include <string>
-
 #include "engine/log/Log.h"
-#include "game/gameplay/OptionalPartners.h"
+#include "engine/ui/Notices.h"
+#include "game/ads/AdsManager.h"
+#include "game/rewards/RewardManager.h"
 
 namespace game {
-
-namespace {
-
-constexpr std::string_view kRewardDispatcher = "RewardManager";
-
-}  // namespace
 
 void RewardedVideoButton::inspect(engine::Inspector<RewardedVideoButton>& t) {
     t.field("ID", &RewardedVideoButton::ID)
@@ -21,15 +15,29 @@ void RewardedVideoButton::inspect(engine::Inspector<RewardedVideoButton>& t) {
         .op("HideNotice", &RewardedVideoButton::HideNotice);
 }
 
+bool RewardedVideoButton::askForVideo(engine::GameObject& button, int id) {
+    if (IdSetter* setter = button.getComponent<IdSetter>())
+        setter->GetId();
+    else if (RewardManager* rewards = RewardManager::Instance.get())
+        rewards->Request(id);
+    AdsManager* ads = AdsManager::Instance.get();
+    if (ads) ads->ShowRewardedAds();
+    if (ads && ads->rewardedShown) return true;
+    // No fill, no network or no service: nothing is paid, and the request is withdrawn so
+    // that a late video cannot pay it.
+    if (RewardManager* rewards = RewardManager::Instance.get()) rewards->armed = false;
+    engine::Log::info("Rewarded video unavailable");
+    return false;
+}
+
 void RewardedVideoButton::ShowRewardedVideo() {
-    if (engine::Behaviour* dispatcher = OptionalPartners::find(kRewardDispatcher))
-        dispatcher->type().set(*dispatcher, "ID", std::to_string(ID));
-    if (OptionalPartners::call(partners::kAdService, "ShowRewardedAds")) return;
-    engine::Log::info("Rewarded video unavailable: no ad service");
+    if (askForVideo(gameObject(), ID)) return;
     if (engine::GameObject* notice = unavailableNotice.get()) {
         notice->setActive(true);
         cancelInvoke("HideNotice");
         invoke("HideNotice", noticeSeconds);
+    } else {
+        engine::Notices::of(engine()).post("No video is available right now; nothing was granted.");
     }
 }
 

@@ -6,10 +6,10 @@
 namespace game {
 
 // A button that pays a reward after a rewarded video: pressing it hands its reward identifier
-// `ID` to the reward dispatcher and asks the ad service for a video; the dispatcher grants the
-// reward once the video has paid out (identifier 2 unlocks the plane on show in the hangar, 3
-// opens the next level in level selection). With no ad service in the game the button grants
-// nothing: it shows `unavailableNotice` for `noticeSeconds` of game time instead.
+// to the reward dispatcher (through the IdSetter on its object, else its own `ID`) and asks the
+// ad service for a video; the dispatcher grants the reward once the video has been watched to
+// the end. When no video can be shown (no fill, no network) the button grants nothing: it
+// shows `unavailableNotice` for `noticeSeconds` of game time instead and stays.
 class RewardedVideoButton : public engine::Script<RewardedVideoButton> {
   public:
     static constexpr std::string_view typeName = "RewardedVideoButton";
@@ -21,6 +21,9 @@ class RewardedVideoButton : public engine::Script<RewardedVideoButton> {
     float noticeSeconds = 2.0f;
 
     void ShowRewardedVideo();
+    // Arms the dispatcher and asks for a video; false (and the request withdrawn) when none
+    // could be shown.
+    static bool askForVideo(engine::GameObject& button, int id);
     void HideNotice();
 };
 

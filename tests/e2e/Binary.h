@@ -45,6 +45,15 @@ inline RunResult runGame(const std::filesystem::path& dataDir, const std::string
     return r;
 }
 
+// Sets both simulated ad networks to fill no ad in that data folder, for a test of panels
+// that an interstitial would cover (pausing shows one).
+inline void withoutAdFill(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    FILE* f = std::fopen((dataDir / "ads.json").c_str(), "w");
+    std::fputs(R"({"Mobile": {"fillRate": 0}, "Second": {"fillRate": 0}})", f);
+    std::fclose(f);
+}
+
 // A data folder of its own for each test, removed afterwards.
 class GameTest : public ::testing::Test {
   protected:

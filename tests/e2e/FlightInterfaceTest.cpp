@@ -44,6 +44,7 @@ std::string tap(const std::string& input) {
 }
 
 TEST_F(GameTest, FlightInterfaceTheControlsPanelOpensOverThePausePanelAndGoesBackToIt) {
+    e2e::withoutAdFill(dataDir);
     const auto r =
         runGame(dataDir, kFlying + tap("Pause") + tap("NavDown") + tap("NavDown") +
                              tap("Submit") +                    // CONTROLS
@@ -70,6 +71,7 @@ TEST_F(GameTest, FlightInterfaceTheControlsPanelOpensOverThePausePanelAndGoesBac
 }
 
 TEST_F(GameTest, FlightInterfaceTheGearButtonPausesAndOpensTheControlsPanel) {
+    e2e::withoutAdFill(dataDir);
     const auto r = runGame(dataDir, kFlying +
                                         "click HUD/PlaneCanvas/ControlsButton\n"
                                         "frames 1\n"

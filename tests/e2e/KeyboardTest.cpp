@@ -26,6 +26,7 @@ std::string tap(const std::string& input) {
 }
 
 TEST_F(GameTest, TheFirstLevelStartsAndItsLessonsGoByWithTheKeyboardAlone) {
+    e2e::withoutAdFill(dataDir);
     const auto r = runGame(dataDir,
                            "setkey playMode int 1\n"
                            "set my_SaveData.CurrentLevel 0\n"

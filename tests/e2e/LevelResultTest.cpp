@@ -115,6 +115,10 @@ TEST_F(GameTest, LevelResultACompletionShowsThePanelsFiguresAndStoresTheKeys) {
                                "print key gems\n"
                                "print key UnlockedPlayer6\n"
                                "click Results/CompletePanel/Window/DoubleRewardButton\n"
+                               // the doubling is paid for a video watched to the end
+                               "seconds 6\n"
+                               "ads close\n"
+                               "seconds 1\n"
                                "print text Results/CompletePanel/Window/TotalCoins/Value\n"
                                "print key coins\n"
                                "print active Results/CompletePanel/Window/DoubleRewardButton\n"

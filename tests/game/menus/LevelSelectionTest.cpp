@@ -7,7 +7,6 @@
 #include "MenuSceneRig.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
-#include "game/gameplay/OptionalPartners.h"
 #include "game/menus/LevelSelection.h"
 #include "game/state/my_SaveData.h"
 
@@ -112,17 +111,6 @@ TEST(LevelSelectionGrid, TheFreeUnlockVideoOpensTheNextLevelOfTheModeBeingPlayed
     EXPECT_EQ(s.freeUnlockOn(2), 2);
 }
 
-// Stands in for the ad service: records that a rewarded video was asked for.
-class FakeAdService : public Script<FakeAdService> {
-  public:
-    static constexpr std::string_view typeName = "AdsManager";
-    static void inspect(Inspector<FakeAdService>& t) {
-        t.op("ShowRewardedAds", &FakeAdService::ShowRewardedAds);
-    }
-    int asked = 0;
-    void ShowRewardedAds() { ++asked; }
-};
-
 TEST(LevelSelectionGrid, WithoutAnAdServiceTheFreeUnlockSaysSoAndGrantsNothing) {
     Selection s;
     s.screen->NextLevel();
@@ -133,12 +121,6 @@ TEST(LevelSelectionGrid, WithoutAnAdServiceTheFreeUnlockSaysSoAndGrantsNothing) 
     EXPECT_FALSE(s.find("Canvas/VideoNotice").activeSelf());
     EXPECT_EQ(s.engine.store().getInt("Level", 1), 1);
     EXPECT_EQ(s.openButtons(1), 1);
-
-    auto& ads = s.engine.createObject("Ads").addComponent<FakeAdService>();
-    OptionalPartners::publish("AdsManager", ads);
-    ASSERT_TRUE(free.press());
-    EXPECT_EQ(ads.asked, 1);
-    EXPECT_FALSE(s.find("Canvas/VideoNotice").activeSelf());
 }
 
 TEST(LevelSelectionFlow, ComingBackFromALevelOpensTheStoredModesGridWithOneClick) {
