@@ -31,10 +31,11 @@ TEST_F(GameTest, HomeFromEachPanelReturnsToTheMenuBehindALoadingScreen) {
     };
     const Case cases[] = {
         {"pause, with the keyboard",
-         tap("Submit") + "frames 30\n" +  // skips the opening
-             tap("Submit") +              // the objective's OK
-             tap("Cancel") + tap("NavDown") + tap("NavDown") + tap("NavDown") + "print focus\n" +
-             tap("Submit"),
+         tap("Submit") + "frames 30\n" +        // skips the opening
+             tap("Submit") +                    // the objective's OK
+             tap("Cancel") +                    // pause
+             "seconds 3.5\n" + tap("Cancel") +  // the pause's advertisement, closed
+             tap("NavDown") + tap("NavDown") + tap("NavDown") + "print focus\n" + tap("Submit"),
          "pause_home_clicked", "false"},
         {"failure",
          "call gameManager gameManager.levelFailed\n"

@@ -41,8 +41,10 @@ TEST_F(OffscreenWindow, TheStartUpChainAndTheWayHomeWorkWithAControllerAlone) {
         "load Gameplay1\n"
         "seconds 0.5\n" +
         pad("a") + "frames 20\n" + pad("a") +  // the opening's skip, the objective's OK
-        pad("start") + "print focus\n" + pad("dpdown") + pad("dpdown") + pad("dpdown") +
-        "print focus\n" + pad("a") +
+        pad("start") +
+        // The pause's advertisement: B closes it once it can be closed.
+        "seconds 3.5\n" + pad("b") + "print focus\n" + pad("dpdown") + pad("dpdown") +
+        pad("dpdown") + "print focus\n" + pad("a") +
         "print key FromGameplay\n"
         "print active HomeLoading/LoadingP\n"  // the menu follows (the headless tests wait)
         "load Intro\n" +
