@@ -147,6 +147,7 @@ void World::step(double dt) {
     followTransforms();
     rebuildStructure();
     applyDragAndForces(dt);
+    applyWheels(dt);
     bullet_->step(dt);
     writeBack();
     contacts_->update(*bullet_);
