@@ -89,6 +89,8 @@ struct BodyRecord {
     bool showing = false;
     glm::vec3 velocityBeforeStep{0.0f};
     std::vector<ColliderRecord*> wheels;  // its Wheel placements, by creation order
+    // The centre-of-mass frame at the start of the step (Bullet's transform, as a 4 × 4 matrix).
+    float startOfStep[16] = {};
 };
 
 }  // namespace engine::physics_detail

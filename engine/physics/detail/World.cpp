@@ -148,7 +148,9 @@ void World::step(double dt) {
     rebuildStructure();
     applyDragAndForces(dt);
     applyWheels(dt);
+    recordStartPoses();
     bullet_->step(dt);
+    sweepFastBodies();
     writeBack();
     contacts_->update(*bullet_);
     deliverEvents();
