@@ -72,7 +72,9 @@ struct Kind {
 // "flatten" (areas made level: [{"center": [x, z], "size": [w, l], "height": h, "margin": m,
 // "cut": c}], in the terrain's own frame, applied in order; the margin blends them into the
 // shape; a cut (c true) only lowers ground that lies above its height: valleys for routes),
-// "color", "pattern", "secondColor". Solid ground; the grid is centred on the object.
+// "color", "pattern", "secondColor". Solid ground, tagged "Recover": a plane whose body hits it
+// (a crash, a belly landing, a tail strike) is put back at its last spawn marker, so it is never
+// left stuck on the grass; standing and rolling on its wheels touches nothing.
 
 engine::HeightField shapeOf(const AssetReader& r, int columns, int rows) {
     const std::string shape = r.text("shape");
@@ -284,7 +286,7 @@ void buildVolume(LevelBuild& b, const AssetReader& r, GameObject& go) {
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> table = {
-        {"terrain", "Untagged", buildTerrain},
+        {"terrain", "Recover", buildTerrain},
         {"runway", "Untagged", buildRunway},
         {"checkpoint", "Untagged", buildCheckpoint},
         {"finish", "Untagged", buildFinish},

@@ -30,6 +30,9 @@ using looks::PlaneModel;
 
 namespace {
 
+// How far each wheel's suspension travels.
+constexpr float kSuspensionTravel = 0.2f;  // metres
+
 // The three wheel points: both mains behind the centre, the nose wheel ahead. They are the
 // same for every model (the physics stands every plane level on its wheels); the models draw
 // their gear to them.
@@ -366,11 +369,17 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int
              {0.0f, model.tailY > 0.0f ? model.tailY : f.bodyY + f.radius * 0.2f, f.tailZ},
              {f.span * 0.36f, 0.12f, f.chord * 0.7f});
 
+    // The wheels hang on their struts: each mount sits above its drawn wheel by the part of the
+    // suspension's travel it stands on, so the plane rests on the wheels where the model draws
+    // them.
     GameObject& gear = e.createObject("Gear", &plane);
     for (const glm::vec3 at : wheels) {
         GameObject& wheel = e.createObject("Wheel", &gear);
-        wheel.transform().setLocalPosition(at);
-        wheel.addComponent<engine::WheelCollider>().setRadius(looks::kWheelRadius);
+        auto& tyre = wheel.addComponent<engine::WheelCollider>();
+        tyre.setRadius(looks::kWheelRadius);
+        tyre.setSuspensionDistance(kSuspensionTravel);
+        wheel.transform().setLocalPosition(
+            at + glm::vec3(0.0f, kSuspensionTravel * tyre.targetPosition(), 0.0f));
     }
 
     GameObject& collector = e.createObject("Collector", &plane);

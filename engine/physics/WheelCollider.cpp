@@ -1,12 +1,5 @@
 #include "engine/physics/WheelCollider.h"
 
-#include <btBulletCollisionCommon.h>
-
-#include <algorithm>
-#include <cmath>
-#include <glm/common.hpp>
-
-#include "engine/physics/detail/ConvexShapes.h"
 #include "engine/physics/detail/ShapeData.h"
 
 namespace engine {
@@ -14,9 +7,21 @@ namespace engine {
 void WheelCollider::inspect(Inspector<WheelCollider>& t) {
     t.inherit<Collider>()
         .property("radius", &WheelCollider::radius, &WheelCollider::setRadius)
+        .property("suspensionDistance", &WheelCollider::suspensionDistance,
+                  &WheelCollider::setSuspensionDistance)
+        .property("targetPosition", &WheelCollider::targetPosition,
+                  &WheelCollider::setTargetPosition)
+        .property("suspensionFrequency", &WheelCollider::suspensionFrequency,
+                  &WheelCollider::setSuspensionFrequency)
+        .property("suspensionDamping", &WheelCollider::suspensionDamping,
+                  &WheelCollider::setSuspensionDamping)
+        .property("sidewaysFriction", &WheelCollider::sidewaysFriction,
+                  &WheelCollider::setSidewaysFriction)
         .property("motorTorque", &WheelCollider::motorTorque, &WheelCollider::setMotorTorque)
         .property("brakeTorque", &WheelCollider::brakeTorque, &WheelCollider::setBrakeTorque)
-        .property("steerAngle", &WheelCollider::steerAngle, &WheelCollider::setSteerAngle);
+        .property("steerAngle", &WheelCollider::steerAngle, &WheelCollider::setSteerAngle)
+        .property("isGrounded", &WheelCollider::isGrounded)
+        .property("suspensionForce", &WheelCollider::suspensionForce);
 }
 
 void WheelCollider::setRadius(float radius) {
@@ -24,13 +29,10 @@ void WheelCollider::setRadius(float radius) {
     shapeChanged();
 }
 
-void WheelCollider::buildShape(physics_detail::ShapeData& out, const glm::vec3& scale) const {
-    const glm::vec3 s = glm::abs(scale);
-    const float r = std::max(std::abs(radius_) * std::max({s.x, s.y, s.z}), 0.0005f);
-    out.shape = physics_detail::makeSphere(r);
-    out.shape->setUserIndex(physics_detail::kWheelShapeTag);
+void WheelCollider::buildShape(physics_detail::ShapeData& out, const glm::vec3&) const {
+    // No Bullet shape: the world casts the wheel's ray itself each step.
+    out.wheel = true;
     out.offset = center();
-    out.volume = 0.0f;  // the body's mass stays with its frame
 }
 
 }  // namespace engine

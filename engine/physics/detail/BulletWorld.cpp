@@ -4,7 +4,6 @@
 
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ObjectLookup.h"
-#include "engine/physics/detail/ShapeData.h"
 
 namespace engine::physics_detail {
 
@@ -23,24 +22,6 @@ class PairFilter : public btOverlapFilterCallback {
     }
 };
 
-namespace {
-
-// Wheels roll: a point touching a wheel's ball gets a tyre's rolling resistance instead of
-// the surfaces' friction, so thrust moves the body freely and a body left alone comes to rest.
-// Bullet calls this whenever it adds or replaces a point of a body flagged for it.
-bool wheelFriction(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                   const btCollisionObjectWrapper* second, int, int) {
-    if (first->getCollisionShape()->getUserIndex() == kWheelShapeTag ||
-        second->getCollisionShape()->getUserIndex() == kWheelShapeTag) {
-        point.m_combinedFriction = kWheelRollingResistance;
-        point.m_combinedRollingFriction = 0.0f;
-        point.m_combinedSpinningFriction = 0.0f;
-    }
-    return false;
-}
-
-}  // namespace
-
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
@@ -53,7 +34,6 @@ BulletWorld::BulletWorld()
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static objects sleep and are re-bounded only when they move (see moved()).
     world_->setForceUpdateAllAabbs(false);
-    gContactAddedCallback = &wheelFriction;
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -23,6 +23,7 @@ void ShapeData::reset() {
     offset = glm::vec3(0.0f);
     volume = 0.0f;
     concave = false;
+    wheel = false;
 }
 
 ColliderRecord::ColliderRecord(Collider& c) : collider(&c), order(c.creationOrder()) {}

@@ -32,6 +32,7 @@ enum class Placement : std::uint8_t {
     Static,     // its own static object, moved when its transform moves
     Satellite,  // its own kinematic object carried with its body (triggers, meshes, height fields)
     Child,      // a child of its body's compound shape
+    Wheel,      // a wheel of its body: no Bullet object, a ray cast for the body each step
 };
 
 // The world's view of one enabled collider. Records live from the collider's onEnable to its
@@ -55,7 +56,7 @@ struct ColliderRecord {
     ShapeData shape;
     std::unique_ptr<btCollisionObject> object;  // Static and Satellite placements
     int childIndex = -1;                        // Child placement
-    // Last pose placed: in the body's frame for a Child, in the world otherwise.
+    // Last pose placed: in the body's frame for a Child or a Wheel, in the world otherwise.
     Pose pose;
     std::uint64_t chainKey = 0;
 };
@@ -87,7 +88,9 @@ struct BodyRecord {
     Pose shownPose;
     bool showing = false;
     glm::vec3 velocityBeforeStep{0.0f};
-    bool hasWheels = false;
+    std::vector<ColliderRecord*> wheels;  // its Wheel placements, by creation order
+    // The centre-of-mass frame at the start of the step (Bullet's transform, as a 4 × 4 matrix).
+    float startOfStep[16] = {};
 };
 
 }  // namespace engine::physics_detail

@@ -9,11 +9,6 @@ class btStridingMeshInterface;
 
 namespace engine::physics_detail {
 
-// User index of a wheel's ball shape: its contacts get a tyre's rolling resistance as their
-// friction.
-constexpr int kWheelShapeTag = 1;
-constexpr float kWheelRollingResistance = 0.02f;
-
 // One collider's Bullet shape and the data the shape reads, built for one world scale.
 struct ShapeData {
     ShapeData();
@@ -22,7 +17,7 @@ struct ShapeData {
     ShapeData& operator=(ShapeData&&) noexcept;
 
     void reset();
-    bool empty() const { return !shape; }
+    bool empty() const { return !shape && !wheel; }
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> mesh;  // triangles of a mesh collider
@@ -35,6 +30,8 @@ struct ShapeData {
     float volume = 0.0f;
     // Triangle meshes and height fields: static geometry, never part of a body's compound.
     bool concave = false;
+    // A wheel: no shape at all, a suspension ray the world casts for its body each step.
+    bool wheel = false;
 };
 
 }  // namespace engine::physics_detail

@@ -147,7 +147,10 @@ void World::step(double dt) {
     followTransforms();
     rebuildStructure();
     applyDragAndForces(dt);
+    applyWheels(dt);
+    recordStartPoses();
     bullet_->step(dt);
+    sweepFastBodies();
     writeBack();
     contacts_->update(*bullet_);
     deliverEvents();

@@ -27,7 +27,8 @@ struct PairEvent;
 // re-parented) are recorded at once and built lazily before the next step or query; removals
 // take effect at once. Its parts live in several sources by concern: registration and the step
 // (World.cpp), building Bullet objects (WorldBuild.cpp), following transforms and forces
-// (WorldSync.cpp), events (WorldEvents.cpp) and ray casts (WorldQueries.cpp).
+// (WorldSync.cpp), wheels (WorldWheels.cpp), continuous collision (WorldSweeps.cpp), events
+// (WorldEvents.cpp) and ray casts (WorldQueries.cpp).
 class World {
   public:
     explicit World(Engine& engine);
@@ -92,6 +93,11 @@ class World {
     void followTransforms();
     void applyDragAndForces(double dt);
     void writeBack();
+    // WorldWheels.cpp
+    void applyWheels(double dt);
+    // WorldSweeps.cpp
+    void recordStartPoses();
+    void sweepFastBodies();
     // WorldEvents.cpp
     void deliverEvents();
     void deliverSide(const PairEvent& event, bool toLo);

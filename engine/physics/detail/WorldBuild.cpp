@@ -66,7 +66,9 @@ void World::resolveAttachment(ColliderRecord& c) {
 void World::unplace(ColliderRecord& c) {
     switch (c.placement) {
         case Placement::Child:
-            // The compound still lists the shape: the body stays out until it is rebuilt.
+        case Placement::Wheel:
+            // The compound (or the wheel list) still lists it: the body stays out until it is
+            // rebuilt.
             if (c.body) takeOutOfWorld(*c.body);
             break;
         case Placement::Static:
@@ -103,6 +105,14 @@ void World::buildCollider(ColliderRecord& c) {
         engine_.log().write(LogLevel::Error,
                             fmt::format("{} on '{}' is left out of the physics world: {}",
                                         c.collider->type().name(), object.path(), e.what()));
+        return;
+    }
+    if (c.shape.wheel) {
+        // A wheel without a body carries nothing; with one, it is cast for it each step.
+        if (!c.body) return;
+        c.placement = Placement::Wheel;
+        c.pose = poseOf(object, &c.body->rigidbody->gameObject(), key);
+        takeOutOfWorld(*c.body);
         return;
     }
     if (c.shape.empty()) return;
@@ -150,16 +160,18 @@ void World::rebuildBody(BodyRecord& b) {
     b.inWorld = false;
 
     childScratch_.clear();
-    for (auto& c : colliders_)
-        if (c->body == &b && c->placement == Placement::Child) childScratch_.push_back(c.get());
+    b.wheels.clear();
+    for (auto& c : colliders_) {
+        if (c->body != &b) continue;
+        if (c->placement == Placement::Child) childScratch_.push_back(c.get());
+        if (c->placement == Placement::Wheel) b.wheels.push_back(c.get());
+    }
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(childScratch_.size()));
-    b.hasWheels = false;
     for (std::size_t i = 0; i < childScratch_.size(); ++i) {
         ColliderRecord& c = *childScratch_[i];
         c.childIndex = static_cast<int>(i);
         c.shape.shape->setUserPointer(&c);
         compound->addChildShape(shapeTransform(c.pose, c.shape.offset), c.shape.shape.get());
-        if (c.shape.shape->getUserIndex() == kWheelShapeTag) b.hasWheels = true;
     }
     computeMass(b, *compound);
 
@@ -180,9 +192,6 @@ void World::rebuildBody(BodyRecord& b) {
         b.body->setCollisionShape(compound.get());
     }
     b.compound = std::move(compound);
-    int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (b.hasWheels) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    b.body->setCollisionFlags(flags);
 
     applyMotionType(b, gravity(), false);
     b.pose = worldPoseOf(rb.gameObject());

@@ -35,7 +35,8 @@ void World::followTransforms() {
     for (auto& record : colliders_) {
         ColliderRecord& c = *record;
         if (c.placement == Placement::None || c.attachDirty || c.shapeDirty) continue;
-        const bool child = c.placement == Placement::Child;
+        const bool wheel = c.placement == Placement::Wheel;
+        const bool child = c.placement == Placement::Child || wheel;
         if (child && !c.body->inWorld) continue;
         std::uint64_t key = 0;
         const Pose pose = poseOf(c.collider->gameObject(),
@@ -54,6 +55,7 @@ void World::followTransforms() {
         }
         if (samePlace(pose, c.pose)) continue;
         c.pose = pose;
+        if (wheel) continue;  // cast from where it is now at the step
         const btTransform transform = shapeTransform(pose, c.shape.offset);
         if (child) {
             // Moved within its body: the body keeps its mass properties.
