@@ -45,6 +45,33 @@ TEST_F(GameTest, GroundTakingOffEndsNoContactSoTheFireChainIsNotArmed) {
         << r.output;
 }
 
+TEST_F(GameTest, GroundTheFirstHitOnABuildingAfterTakeOffLightsTheFirstEngine) {
+    // The third story level's first tower stands at (-280.6, -2, 1964.8), 182 m tall: once
+    // airborne, the plane is put 75 m short of it at 60 m, flying straight at it.
+    const auto r = runGame(dataDir,
+                           "setkey Feulguide int 1\n"
+                           "setkey Level2Tutorial int 1\n"
+                           "setkey Level3Tutorial int 1\n"
+                           "setkey playMode int 1\n"
+                           "set my_SaveData.CurrentLevel 2\n"
+                           "load Gameplay1\n"
+                           "set Planes/Plane0 AeroplaneUserControl2Axis.enabled false\n"
+                           "set Planes/Plane0 AeroplaneAiControl.enabled true\n"
+                           "call Planes/Plane0 AeroplaneAiControl.SetTarget Level/Checkpoint1\n"
+                           "seconds 20\n"
+                           "get Planes/Plane0 AeroplaneAiControl.m_TakenOff\n"
+                           "set Planes/Plane0 AeroplaneAiControl.enabled false\n"
+                           "set Planes/Plane0 Rigidbody.position (-280.6,60,1890)\n"
+                           "set Planes/Plane0 Rigidbody.velocity (0,0,60)\n"
+                           "until active Planes/Plane0/Fire0 within 4\n"
+                           "print active Planes/Plane0/Fire1\n",
+                           "--scene Demo");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output,
+              "Planes/Plane0 AeroplaneAiControl.m_TakenOff = true\n"
+              "active Planes/Plane0/Fire1 = false\n");
+}
+
 TEST_F(GameTest, GroundAFullPowerDiveIntoTheGroundNeverGoesBelowItAndRecovers) {
     // Off the autopilot, stick fully forward at full power, reading the altitude every tenth
     // of a second.
