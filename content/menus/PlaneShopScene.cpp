@@ -108,7 +108,7 @@ void buildPlaneShopScene(engine::Engine& e) {
         auto& thumb = box.addComponent<engine::Button>();
         thumb.highlightedColor = {1.08f, 1.08f, 1.08f, 1.0f};
         GameObject& lock =
-            hud::image(e, box, "Lock", kTopRight, {12, 26}, {36, 36}, "lock", colors::kStop)
+            hud::image(e, box, "Lock", kTopRight, {-6, -6}, {30, 30}, "lock", colors::kStop)
                 .gameObject();
         lock.getComponent<engine::Image>()->raycastTarget = false;
         lock.setActive(i != 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuSceneRig.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "game/gameplay/OptionalPartners.h"
@@ -200,18 +201,46 @@ TEST(LevelSelectionFlow, ChoosingALevelShowsItsObjectiveAndLogsItInModeOneOnly) 
     EXPECT_EQ(s.screen->objText->text, s.screen->mode2Obj[3]);
 }
 
-TEST(LevelSelectionFlow, PlayFliesTheChosenLevelGoingDown) {
+TEST(LevelSelectionFlow, PlayFliesTheChosenLevelGoingDownBehindTheTimedLoadingScreen) {
     Selection s;
+    constexpr const char* kPanel = "LoadingCanvas/LoadingNew/LoadingPanel";
+    EXPECT_FALSE(s.active(kPanel));
+    s.run(12.0);  // a player who takes their time: the hidden bar has long filled
     s.button("Canvas/ModeSelection/TechnicalMode").press();
     s.button("Canvas/ModeSelection/NextButton").press();
     s.button("Canvas/ModeOneLevels/Levels/Level1").press();
+    Time::setTimeScale(0.0f);  // the loading screen's waits are in real time
     s.button("Canvas/ModeOneLevels/ObjectivePanel/PlayButton").press();
     EXPECT_EQ(s.engine.store().getString("move"), "down");
     const std::vector<std::string> events = s.events();
     EXPECT_EQ(events[events.size() - 2], "Level_Selection Level_NO=0");
     EXPECT_EQ(events.back(), "nexttoGameplay_technical");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     s.engine.frame(kFrame);
+    EXPECT_TRUE(s.active(kPanel));
+    // The bar starts again from empty as the panel opens and fills through the wait.
+    auto* bar = s.find(std::string(kPanel) + "/LoadingBar").getComponent<Slider>();
+    EXPECT_LT(bar->value(), 0.01f);
+    s.run(6.8);
+    EXPECT_EQ(s.engine.activeScene().name, "LevelSelection");
+    EXPECT_NEAR(bar->value(), 0.68f, 0.02f);
+    for (int i = 0; i < 120 && s.engine.activeScene().name != "Gameplay1"; ++i)
+        s.engine.frame(kFrame);
     EXPECT_EQ(s.engine.activeScene().name, "Gameplay1");
+}
+
+TEST(LevelSelectionFlow, ShowLoadingScreenShowsTheTimedLoadingPanelAndLoadsNothing) {
+    Selection s;
+    Time::setTimeScale(0.0f);
+    s.screen->type().call(*s.screen, "ShowLoadingScreen", {});
+    s.engine.frame(kFrame);
+    EXPECT_TRUE(s.active("LoadingCanvas/LoadingNew/LoadingPanel"));
+    s.run(4.9);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    s.run(0.2);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    s.run(10.0);
+    EXPECT_EQ(s.engine.activeScene().name, "LevelSelection");
 }
 
 TEST(LevelSelectionFlow, BackFromAGridReturnsToTheModePageAndCountsThePress) {
