@@ -180,6 +180,24 @@ TEST_F(GameTest, SelectionTheHangarLeadsToTheSkinsScreenAndThePlaneShop) {
               "scene LevelSelection 7\n");
 }
 
+TEST_F(GameTest, SelectionTheSkinsScreenWithTheKeyboardAlone) {
+    const auto r =
+        runGame(dataDir, "load PlaneSkins\nseconds 2.5\nprint focus\n" + tap("NavUp") +
+                             "print focus\n" + tap("NavLeft") + tap("Submit") +
+                             "print key Dog1SelectSkin\n" + tap("NavDown") + "print focus\n" +
+                             tap("Submit") + "print active Showroom/Turntable/Models/Model6\n" +
+                             tap("Cancel") + "print scene\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output,
+              "propwash: error: Skin screen Coins: 0\n"
+              "focus Canvas/PlayButton\n"
+              "focus Canvas/Card1/Paints/Paint4\n"
+              "key Dog1SelectSkin = int 3\n"
+              "focus Canvas/LeftButton\n"
+              "active Showroom/Turntable/Models/Model6 = true\n"  // left from the first: index 5
+              "scene CharSelection 8\n");
+}
+
 TEST_F(GameTest, SelectionEscGoesBackPageByPage) {
     const auto r = runGame(dataDir, "load LevelSelection\n" + tap("NavDown") + tap("NavRight") +
                                         tap("Submit") + "print active Canvas/ModeOneLevels\n" +
