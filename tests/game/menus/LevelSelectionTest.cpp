@@ -201,6 +201,55 @@ TEST(LevelSelectionFlow, ChoosingALevelShowsItsObjectiveAndLogsItInModeOneOnly) 
     EXPECT_EQ(s.screen->objText->text, s.screen->mode2Obj[3]);
 }
 
+// What each button of the screen tells the analytics, in the order it is sent, and which mode
+// the per-mode events remember.
+TEST(LevelSelectionFlow, TheModeAndLevelButtonsSendTheirEvents) {
+    struct Case {
+        const char* card;
+        const char* grid;
+        std::vector<std::string> modeEvents;
+        std::vector<std::string> levelEvents;
+        int technical, rescue;
+    };
+    const Case cases[] = {
+        {"TechnicalMode",
+         "ModeOneLevels",
+         {"Mode_selected_1", "Mode_selecion_tchncl"},
+         {"Level_selected_1_Mode_1", "Level_selected_tchncl_num_1"},
+         1,
+         0},
+        {"RescueMode",
+         "ModeTwoLevels",
+         {"Mode_selected_2", "Mode_selecion_rescue"},
+         {"Level_selected_rescue_num_1"},
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Selection s([](KeyValueStore& st) {
+            st.setInt("Level", 3);
+            st.setInt("Mode2Level", 3);
+        });
+        auto since = [&s](std::size_t from) {
+            const std::vector<std::string> all = s.events();
+            return std::vector<std::string>(all.begin() + static_cast<long>(from), all.end());
+        };
+        std::size_t from = s.events().size();
+        s.press(std::string("Canvas/ModeSelection/") + c.card);
+        EXPECT_EQ(since(from), c.modeEvents);
+        from = s.events().size();
+        s.press("Canvas/ModeSelection/NextButton");
+        EXPECT_EQ(since(from), std::vector<std::string>{"Mode_Selection Mode_NO=" +
+                                                        std::to_string(c.technical ? 1 : 2)});
+        from = s.events().size();
+        s.press(std::string("Canvas/") + c.grid + "/Levels/Level2");
+        EXPECT_EQ(since(from), c.levelEvents);
+        EXPECT_EQ(s.store().getInt("technical"), c.technical);
+        EXPECT_EQ(s.store().getInt("rescue"), c.rescue);
+    }
+}
+
 TEST(LevelSelectionFlow, PlayFliesTheChosenLevelGoingDownBehindTheTimedLoadingScreen) {
     Selection s;
     constexpr const char* kPanel = "LoadingCanvas/LoadingNew/LoadingPanel";
