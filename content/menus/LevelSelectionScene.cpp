@@ -9,6 +9,7 @@
 #include "content/menus/MenuWiring.h"
 #include "content/menus/PageDock.h"
 #include "content/menus/SelectionStyle.h"
+#include "content/scenes/LoadingScreens.h"
 #include "content/services/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -214,7 +215,8 @@ GameObject& levelGrid(engine::Engine& e, GameObject& canvas, game::LevelSelectio
     return grid;
 }
 
-GameObject& objectivePanel(engine::Engine& e, GameObject& canvas, game::LevelSelection& screen) {
+GameObject& objectivePanel(engine::Engine& e, GameObject& canvas, game::LevelSelection& screen,
+                           game::LoadingNew& loading) {
     GameObject& panel = hud::panel(e, canvas, "ObjectivePanel", kBottom, {0, 40}, {1560, 230});
     engine::Text& title = hud::label(e, panel, "Title", kTopLeft, {40, -24}, {1060, 60}, "", 42,
                                      true, colors::kAmber);
@@ -226,9 +228,9 @@ GameObject& objectivePanel(engine::Engine& e, GameObject& canvas, game::LevelSel
     screen.objText = objective;
     engine::Button& play = hud::button(e, panel, "PlayButton", {1.0f, 0.5f}, {-40, 0}, {360, 130},
                                        "PLAY", colors::kGo, "play");
-    // TODO(loading screens): behind the loading screen once it lands: PlayButton, then the
-    // loading screen's LoadLevel("Gameplay1").
-    bindClick(play, screen, "LevelSelectPlaybtn");
+    // Play flies the level behind the timed loading screen: the press is counted and sounded
+    // here, the loading screen loads "Gameplay1".
+    bindClick(play, screen, "PlayButton");
     bindClickTo(play, screen, [] {
         if (game::events_manager* events = game::events_manager::instance.get()) {
             if (game::my_SaveData::Instance().ModeID() == 2)
@@ -237,6 +239,13 @@ GameObject& objectivePanel(engine::Engine& e, GameObject& canvas, game::LevelSel
                 events->nexttoGameplay_T();
         }
     });
+    // Its bar has been filling unseen since the screen opened: it starts again from empty as
+    // the panel comes up, so the wait before the load reads as progress.
+    bindClickTo(play, loading, [&loading] {
+        loading.setEnabled(false);
+        loading.setEnabled(true);
+    });
+    bindClickWith(play, loading, "LoadLevel", {std::string("Gameplay1")});
     panel.setActive(false);
     screen.objectivePannel = panel;
     return panel;
@@ -304,7 +313,9 @@ void buildLevelSelectionScene(engine::Engine& e) {
     modePage(e, canvas, screen);
     GameObject& one = levelGrid(e, canvas, screen, 1, levels.story);
     GameObject& two = levelGrid(e, canvas, screen, 2, levels.checkpoint);
-    GameObject& objective = objectivePanel(e, canvas, screen);
+    // Drawn above every page, so nothing of the screen can be pressed while a level loads.
+    game::LoadingNew& loading = buildLoadingNew(e, loadingCanvas(e, "LoadingCanvas"));
+    GameObject& objective = objectivePanel(e, canvas, screen, loading);
     GameObject& pointer = levelPointer(e, canvas);
     screen.startLevelTutorial = pointer;
     for (GameObject* grid : {&one, &two}) {

@@ -101,7 +101,8 @@ void buildPlaneShopScene(engine::Engine& e) {
     GameObject& strip = page(e, canvas, "Thumbnails");
     for (int i = 0; i < CharacterSelection::kPlanes; ++i) {
         const int price = CharacterSelection::kFigures[i].price;
-        // Child 0 the lock badge, child 1 the selection frame, as the shop expects.
+        // Child 0 the lock badge (in the corner beside the price, clear of the name), child 1
+        // the selection frame, as the shop expects.
         GameObject& box = hud::image(e, strip, fmt::format("Plane{}", i), kBottom,
                                      {(static_cast<float>(i) - 3.5f) * 214.0f, 196}, {200, 110},
                                      "button", colors::kNeutral)
@@ -109,7 +110,7 @@ void buildPlaneShopScene(engine::Engine& e) {
         auto& thumb = box.addComponent<engine::Button>();
         thumb.highlightedColor = {1.08f, 1.08f, 1.08f, 1.0f};
         GameObject& lock =
-            hud::image(e, box, "Lock", kTopRight, {12, 26}, {36, 36}, "lock", colors::kStop)
+            hud::image(e, box, "Lock", kBottomRight, {-10, 10}, {30, 30}, "lock", colors::kStop)
                 .gameObject();
         lock.getComponent<engine::Image>()->raycastTarget = false;
         lock.setActive(i != 0);

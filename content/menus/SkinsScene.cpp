@@ -89,7 +89,9 @@ engine::Button& paintButton(engine::Engine& e, GameObject& row, int k, int count
     const float x = (static_cast<float>(k) - static_cast<float>(count - 1) * 0.5f) * 80.0f;
     engine::Button& b =
         hud::button(e, row, fmt::format("Paint{}", k), kTop, {x, 0}, {72, 72}, "", paint.main);
-    hud::image(e, b.gameObject(), "Selected", kTopRight, {12, 12}, {36, 36}, "check",
+    // Inside the button's corner: the paints sit close together, so a mark hanging over the
+    // edge would cover the next one.
+    hud::image(e, b.gameObject(), "Selected", kTopRight, {-2, -2}, {30, 30}, "check",
                colors::kAmber)
         .gameObject()
         .setActive(chosen);

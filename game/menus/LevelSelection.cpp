@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/OptionalPartners.h"
 #include "game/menus/MenuSounds.h"
+#include "game/scenes/LoadingNew.h"
 #include "game/services/events_manager.h"
 #include "game/state/my_SaveData.h"
 
@@ -331,9 +332,8 @@ void LevelSelection::Interads() {
 }
 
 engine::Routine LevelSelection::ShowLoadingScreen() {
-    // TODO(loading screens): show the loading screen component's panel once it exists; until
-    // then the screen's own loading overlay stands in for it.
-    setActive(LoadingPenal, true);
+    // The panel of the scene's timed loading screen, when the scene carries one.
+    if (LoadingNew* loading = LoadingNew::Instance.get()) setActive(loading->loadingPanel, true);
     co_await engine::wait::realSeconds(5);
     engine::Time::setTimeScale(1.0f);
 }

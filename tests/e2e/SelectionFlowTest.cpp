@@ -140,6 +140,64 @@ TEST_F(GameTest, SelectionTheSamePathWithTheKeyboardAlone) {
                   kCameBack);
 }
 
+// The skins screen and the plane shop hang off the hangar: each is one press away, its back
+// button (or Esc) returns to the hangar and its own Play/Fly goes on to the level selection.
+TEST_F(GameTest, SelectionTheHangarLeadsToTheSkinsScreenAndThePlaneShop) {
+    const auto r = runGame(dataDir,
+                           "load CharSelection\n"
+                           "click Canvas/SkinsButton\n"
+                           "until scene PlaneSkins within 2\n"
+                           "frames 1\n"
+                           "print scene\n" +
+                               tap("Cancel") +
+                               "until scene CharSelection within 2\n"
+                               "frames 1\n"
+                               "click Canvas/ShopButton\n"
+                               "until scene PlaneShop within 2\n"
+                               "frames 1\n"
+                               "print scene\n"
+                               "click Canvas/BackButton\n"
+                               "until scene CharSelection within 2\n"
+                               "frames 1\n"
+                               "print scene\n"
+                               "click Canvas/ShopButton\n"
+                               "until scene PlaneShop within 2\n"
+                               "frames 1\n"
+                               "click Canvas/FlyButton\n"
+                               "until scene LevelSelection within 2\n"
+                               "load PlaneSkins\n"
+                               "seconds 2.5\n"
+                               "click Canvas/PlayButton\n"
+                               "until scene LevelSelection within 5\n"
+                               "print scene\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output,
+              "propwash: error: Skin screen Coins: 0\n"  // the screen logs its balance
+              "scene PlaneSkins 12\n"
+              "scene PlaneShop 13\n"
+              "scene CharSelection 8\n"
+              "propwash: error: Skin screen Coins: 0\n"
+              "scene LevelSelection 7\n");
+}
+
+TEST_F(GameTest, SelectionTheSkinsScreenWithTheKeyboardAlone) {
+    const auto r =
+        runGame(dataDir, "load PlaneSkins\nseconds 2.5\nprint focus\n" + tap("NavUp") +
+                             "print focus\n" + tap("NavLeft") + tap("Submit") +
+                             "print key Dog1SelectSkin\n" + tap("NavDown") + "print focus\n" +
+                             tap("Submit") + "print active Showroom/Turntable/Models/Model6\n" +
+                             tap("Cancel") + "print scene\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output,
+              "propwash: error: Skin screen Coins: 0\n"
+              "focus Canvas/PlayButton\n"
+              "focus Canvas/Card1/Paints/Paint4\n"
+              "key Dog1SelectSkin = int 3\n"
+              "focus Canvas/LeftButton\n"
+              "active Showroom/Turntable/Models/Model6 = true\n"  // left from the first: index 5
+              "scene CharSelection 8\n");
+}
+
 TEST_F(GameTest, SelectionEscGoesBackPageByPage) {
     const auto r = runGame(dataDir, "load LevelSelection\n" + tap("NavDown") + tap("NavRight") +
                                         tap("Submit") + "print active Canvas/ModeOneLevels\n" +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuSceneRig.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "game/menus/LevelSelection.h"
@@ -182,18 +183,95 @@ TEST(LevelSelectionFlow, ChoosingALevelShowsItsObjectiveAndLogsItInModeOneOnly) 
     EXPECT_EQ(s.screen->objText->text, s.screen->mode2Obj[3]);
 }
 
-TEST(LevelSelectionFlow, PlayFliesTheChosenLevelGoingDown) {
+// What each button of the screen tells the analytics, in the order it is sent, and which mode
+// the per-mode events remember.
+TEST(LevelSelectionFlow, TheModeAndLevelButtonsSendTheirEvents) {
+    struct Case {
+        const char* card;
+        const char* grid;
+        std::vector<std::string> modeEvents;
+        std::vector<std::string> levelEvents;
+        int technical, rescue;
+    };
+    const Case cases[] = {
+        {"TechnicalMode",
+         "ModeOneLevels",
+         {"Mode_selected_1", "Mode_selecion_tchncl"},
+         {"Level_selected_1_Mode_1", "Level_selected_tchncl_num_1"},
+         1,
+         0},
+        {"RescueMode",
+         "ModeTwoLevels",
+         {"Mode_selected_2", "Mode_selecion_rescue"},
+         {"Level_selected_rescue_num_1"},
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Selection s([](KeyValueStore& st) {
+            st.setInt("Level", 3);
+            st.setInt("Mode2Level", 3);
+        });
+        auto since = [&s](std::size_t from) {
+            const std::vector<std::string> all = s.events();
+            return std::vector<std::string>(all.begin() + static_cast<long>(from), all.end());
+        };
+        std::size_t from = s.events().size();
+        s.press(std::string("Canvas/ModeSelection/") + c.card);
+        EXPECT_EQ(since(from), c.modeEvents);
+        from = s.events().size();
+        s.press("Canvas/ModeSelection/NextButton");
+        EXPECT_EQ(since(from), std::vector<std::string>{"Mode_Selection Mode_NO=" +
+                                                        std::to_string(c.technical ? 1 : 2)});
+        from = s.events().size();
+        s.press(std::string("Canvas/") + c.grid + "/Levels/Level2");
+        EXPECT_EQ(since(from), c.levelEvents);
+        EXPECT_EQ(s.store().getInt("technical"), c.technical);
+        EXPECT_EQ(s.store().getInt("rescue"), c.rescue);
+    }
+}
+
+TEST(LevelSelectionFlow, PlayFliesTheChosenLevelGoingDownBehindTheTimedLoadingScreen) {
     Selection s;
+    constexpr const char* kPanel = "LoadingCanvas/LoadingNew/LoadingPanel";
+    EXPECT_FALSE(s.active(kPanel));
+    s.run(12.0);  // a player who takes their time: the hidden bar has long filled
     s.button("Canvas/ModeSelection/TechnicalMode").press();
     s.button("Canvas/ModeSelection/NextButton").press();
     s.button("Canvas/ModeOneLevels/Levels/Level1").press();
+    Time::setTimeScale(0.0f);  // the loading screen's waits are in real time
     s.button("Canvas/ModeOneLevels/ObjectivePanel/PlayButton").press();
     EXPECT_EQ(s.engine.store().getString("move"), "down");
     const std::vector<std::string> events = s.events();
     EXPECT_EQ(events[events.size() - 2], "Level_Selection Level_NO=0");
     EXPECT_EQ(events.back(), "nexttoGameplay_technical");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     s.engine.frame(kFrame);
+    EXPECT_TRUE(s.active(kPanel));
+    // The bar starts again from empty as the panel opens and fills through the wait.
+    auto* bar = s.find(std::string(kPanel) + "/LoadingBar").getComponent<Slider>();
+    EXPECT_LT(bar->value(), 0.01f);
+    s.run(6.8);
+    EXPECT_EQ(s.engine.activeScene().name, "LevelSelection");
+    EXPECT_NEAR(bar->value(), 0.68f, 0.02f);
+    for (int i = 0; i < 120 && s.engine.activeScene().name != "Gameplay1"; ++i)
+        s.engine.frame(kFrame);
     EXPECT_EQ(s.engine.activeScene().name, "Gameplay1");
+}
+
+TEST(LevelSelectionFlow, ShowLoadingScreenShowsTheTimedLoadingPanelAndLoadsNothing) {
+    Selection s;
+    Time::setTimeScale(0.0f);
+    s.screen->type().call(*s.screen, "ShowLoadingScreen", {});
+    s.engine.frame(kFrame);
+    EXPECT_TRUE(s.active("LoadingCanvas/LoadingNew/LoadingPanel"));
+    s.run(4.9);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    s.run(0.2);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    s.run(10.0);
+    EXPECT_EQ(s.engine.activeScene().name, "LevelSelection");
 }
 
 TEST(LevelSelectionFlow, BackFromAGridReturnsToTheModePageAndCountsThePress) {

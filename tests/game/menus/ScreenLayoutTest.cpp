@@ -70,6 +70,22 @@ TEST(ScreenLayout, LevelSelectionsPages) {
     screen.playMode(2);
     screen.NextLevel();
     checkScreen(s, "mode 2's grid");
+
+    // Play: the loading screen covers the whole screen, for the mouse and the keyboard alike.
+    s.press("Canvas/ModeTwoLevels/Levels/Level1");
+    s.press("Canvas/ModeTwoLevels/ObjectivePanel/PlayButton");
+    s.engine.frame(menus_test::kFrame);
+    UiLayout layout;
+    layout.build(s.engine, {1920, 1080});
+    const GameObject& loading = s.find("LoadingCanvas/LoadingNew/LoadingPanel");
+    for (const glm::vec2 point : {glm::vec2{960, 540}, glm::vec2{20, 20}, glm::vec2{1900, 1060}}) {
+        const int hit = layout.hit(point);
+        ASSERT_GE(hit, 0);
+        EXPECT_TRUE(within(layout.elements()[static_cast<std::size_t>(hit)].object, loading))
+            << point.x << ", " << point.y;
+    }
+    for (Selectable* widget : UiNavigator::of(s.engine).candidates())
+        EXPECT_TRUE(within(&widget->gameObject(), loading)) << widget->gameObject().path();
 }
 
 TEST(ScreenLayout, TheHangar) {
