@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -52,14 +54,20 @@ void remote(Driver& d, const Args& args) {
     } else if (what == "quota" && args.size() == 3) {
         int fetches = 0;
         double seconds = 0;
-        try {
-            fetches = std::stoi(args[1]);
-            seconds = std::stod(args[2]);
-        } catch (const std::exception&) {
-            throw DriverError("usage: remote quota FETCHES SECONDS");
-        }
-        if (fetches < 1 || seconds <= 0)
-            throw DriverError("remote quota: at least 1 fetch in more than 0 seconds");
+        const std::string& f = args[1];
+        const std::string& w = args[2];
+        const auto fr = std::from_chars(f.data(), f.data() + f.size(), fetches);
+        const auto wr = std::from_chars(w.data(), w.data() + w.size(), seconds);
+        if (fr.ec != std::errc() || fr.ptr != f.data() + f.size() || fetches < 1)
+            throw DriverError(
+                fmt::format("remote quota: '{}' is not a whole number of fetches from 1 to {}", f,
+                            std::numeric_limits<int>::max()));
+        // A window the wall clock cannot hold, or no window at all, is not a quota.
+        if (wr.ec != std::errc() || wr.ptr != w.data() + w.size() || !(seconds > 0) ||
+            seconds > engine::RemoteValuesClient::kLongestWindowSeconds)
+            throw DriverError(
+                fmt::format("remote quota: '{}' is not a number of seconds above 0 and at most {}",
+                            w, engine::RemoteValuesClient::kLongestWindowSeconds));
         client.setQuota(fetches, seconds);
     } else if (what == "server" && args.size() == 3) {
         client.setServerValue(args[1], flag(args[2], "remote server KEY true|false"));

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
@@ -28,12 +30,19 @@ void readServer(const nlohmann::json& doc, RemoteFlags& values, int& fetches, do
                 }
             }
         } else if (key == "fetchesPerWindow") {
-            if (!value.is_number_integer() || value.get<int>() < 1)
-                throw EngineError("fetchesPerWindow: expected a whole number of at least 1");
+            // Read as the widest whole number first: one beyond 32 bits must not wrap.
+            if (!value.is_number_integer() || value.get<std::int64_t>() < 1 ||
+                value.get<std::int64_t>() > std::numeric_limits<int>::max())
+                throw EngineError(
+                    fmt::format("fetchesPerWindow: {} is not a whole number from 1 to {}",
+                                value.dump(), std::numeric_limits<int>::max()));
             fetches = value.get<int>();
         } else if (key == "throttleWindowSeconds") {
-            if (!value.is_number() || value.get<double>() <= 0.0)
-                throw EngineError("throttleWindowSeconds: expected a number above 0");
+            if (!value.is_number() || !(value.get<double>() > 0.0) ||
+                value.get<double>() > RemoteValuesClient::kLongestWindowSeconds)
+                throw EngineError(fmt::format(
+                    "throttleWindowSeconds: {} is not a number of seconds above 0 and at most {}",
+                    value.dump(), RemoteValuesClient::kLongestWindowSeconds));
             window = value.get<double>();
         } else {
             throw EngineError(fmt::format("{}: unknown key", key));

@@ -36,6 +36,9 @@ class RemoteValuesClient : public EngineModule {
     static constexpr double kPushSeconds = 0.1;
     static constexpr std::string_view kServerAsset = "RemoteConfig";
     static constexpr std::string_view kServerOverrideFile = "remote_config.json";
+    // The longest throttling window the service's settings may give: a year, well inside what
+    // the wall clock's durations hold.
+    static constexpr double kLongestWindowSeconds = 365.0 * 24 * 3600;
 
     static RemoteValuesClient& of(Engine& engine);
     explicit RemoteValuesClient(Engine& engine) : engine_(engine) {}

@@ -111,6 +111,30 @@ int lockSave(const std::filesystem::path& file) {
     return fd;
 }
 
+// What stopped the save from being opened for writing. SQLite says only "unable to open
+// database file" when the folder is read-only; the journal it must create beside the save (or
+// the save itself) is what failed, so that is what the message names.
+std::string openFailure(const std::filesystem::path& file, bool creating, const Problem& problem,
+                        int systemError) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (::access(folder.c_str(), W_OK) != 0) {
+        const int error = errno;
+        if (creating)
+            return fmt::format("cannot create the save {}: its folder {} cannot be written: {}",
+                               file.string(), folder.string(), std::strerror(error));
+        return fmt::format(
+            "cannot open the save {} for writing: its journal {} cannot be created, the "
+            "folder {} cannot be written: {}",
+            file.string(), withSuffix(file, "-wal").string(), folder.string(),
+            std::strerror(error));
+    }
+    // SQLite's "disk I/O error" says little; the system's own error (no space left on the
+    // device, say) says what to do about it.
+    return fmt::format("cannot {} the save {}{}: {}{}", creating ? "create" : "open", file.string(),
+                       creating ? "" : " for writing", problem,
+                       systemError ? fmt::format(" ({})", std::strerror(systemError)) : "");
+}
+
 }  // namespace
 
 struct StoreOpener {
@@ -172,9 +196,11 @@ KeyValueStore::Opened KeyValueStore::open(const std::filesystem::path& file) {
             "to {} and the game starts with an empty save",
             file.string(), judged.reason, aside.string());
     }
+    const bool creating = !present(file);
     if (Problem p = StoreOpener::openForWriting(*s, file); !p.empty()) {
+        const int systemError = s->db_ ? sqlite3_system_errno(s->db_) : 0;
         StoreOpener::close(*s);
-        throw StoreError(fmt::format("cannot open the save {} for writing: {}", file.string(), p));
+        throw StoreError(openFailure(file, creating, p, systemError));
     }
     for (auto& [key, value] : judged.values) s->mirror_.emplace(std::move(key), std::move(value));
     result.store = std::move(s);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/Driver.h"
+#include "app/ServiceCommands.h"
 #include "content/Content.h"
 #include "engine/inspect/TypeInfo.h"
 #include "engine/ui/Notices.h"
@@ -15,6 +16,7 @@
 #include "support/FileSizeLimit.h"
 
 using namespace engine;
+using app::addServiceCommands;
 using app::Driver;
 using app::DriverError;
 using app::splitWords;
@@ -156,11 +158,21 @@ TEST_F(DriverCommands, CountsAndDurationsThatCannotBeRepresentedAreErrorsNamingT
          "print: '99999999999999999999' is more lines than can be counted"},
         {"clock +1e308", "clock: +1e308 moves the date past the year 2200"},
         {"clock +6e9", "clock: +6e9 moves the date past the year 2200"},
+        {"remote quota 5 1e300",
+         "remote quota: '1e300' is not a number of seconds above 0 and at most 31536000"},
+        {"remote quota 5 nan",
+         "remote quota: 'nan' is not a number of seconds above 0 and at most 31536000"},
+        {"remote quota 5000000000 60",
+         "remote quota: '5000000000' is not a whole number of fetches from 1 to 2147483647"},
+        {"remote quota 5x 60",
+         "remote quota: '5x' is not a whole number of fetches from 1 to 2147483647"},
+        {"remote quota 2 3600", ""},
         {"seconds 0.05", ""},
         {"frames 0", ""},
         {"until key never 1 within 0", "key never = 1 did not happen within 0 s"},
         {"clock +3e9", ""},
     };
+    addServiceCommands(driver);
     for (const Case& c : cases) {
         out.str("");
         std::istringstream in(std::string(c.line) + "\n");

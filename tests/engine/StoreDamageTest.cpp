@@ -249,6 +249,29 @@ TEST_F(DamagedSave, ARefusalNamesTheFileAndTheOperationThatFailed) {
     fs::permissions(lock, fs::perms::owner_read | fs::perms::others_read);
     EXPECT_EQ(refusalAsUser(file), "cannot open the save's lock file " + lock.string() +
                                        " for writing: Permission denied");
+    // The lock and the save may be written, the folder not: the journal beside the save is
+    // what cannot be made (SQLite itself says only "unable to open database file").
+    const auto everyone = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                          fs::perms::others_write;
+    fs::permissions(lock, everyone);
+    fs::permissions(file, everyone);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    EXPECT_EQ(refusalAsUser(file), "cannot open the save " + file.string() +
+                                       " for writing: its journal " + file.string() +
+                                       "-wal cannot be created, the folder " + dir.string() +
+                                       " cannot be written: Permission denied");
+    // With no save in it yet, the save itself is what cannot be made.
+    const fs::path fresh = dir / "fresh.db";
+    fs::permissions(dir, fs::perms::owner_all);
+    std::ofstream(fresh.string() + ".lock").close();
+    fs::permissions(fresh.string() + ".lock", everyone);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    EXPECT_EQ(refusalAsUser(fresh), "cannot create the save " + fresh.string() + ": its folder " +
+                                        dir.string() + " cannot be written: Permission denied");
+    fs::permissions(dir, fs::perms::owner_all);
+
     // The save was not touched: it still holds its coins.
     fs::remove(lock);
     EXPECT_EQ(KeyValueStore::open(file).store->getInt("coins"), 5);

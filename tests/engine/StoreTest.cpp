@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/store/KeyValueStore.h"
 #include "support/FileSizeLimit.h"
@@ -214,6 +216,31 @@ TEST_F(StoreFile, AWriteTheDiskRefusesIsReportedKeptForTheRunAndSavedWithTheNext
     EXPECT_EQ(again.store->getString("name"), "Ace");
     EXPECT_FALSE(again.store->hasKey("gone"));
     EXPECT_EQ(again.store->getInt("volumeSet"), 1);
+}
+
+TEST_F(StoreFile, ASaveTheFullDiskCannotOpenIsRefusedWithTheSystemsReason) {
+    KeyValueStore::open(file).store->setInt("coins", 7);
+    const std::string before = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    {
+        // Not a byte more: the journal's shared memory beside the save cannot be made.
+        const FileSizeLimit full(1);
+        try {
+            KeyValueStore::open(file);
+            ADD_FAILURE() << "a save that cannot be opened for writing opened";
+        } catch (const StoreError& e) {
+            const std::string m = e.what();
+            EXPECT_TRUE(m.starts_with("cannot open the save " + file.string() + " for writing: "))
+                << m;
+            // SQLite alone says "disk I/O error"; the system says why.
+            EXPECT_TRUE(m.ends_with(" (File too large)")) << m;
+        }
+    }
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    EXPECT_EQ(KeyValueStore::open(file).store->getInt("coins"), 7);
 }
 
 TEST_F(StoreFile, WhatTheDiskNeverTookIsGoneAfterARestartAndWasNeverReportedSaved) {

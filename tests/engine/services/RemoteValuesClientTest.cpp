@@ -165,6 +165,46 @@ TEST_F(RemoteValues, AFileInTheDataFolderReplacesTheServicesValuesAndABrokenOneI
     EXPECT_TRUE(named);
 }
 
+TEST_F(RemoteValues, TheServicesSettingsOutOfRangeAreAnErrorNamingTheAssetAndTheKey) {
+    struct Case {
+        const char* settings;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Beyond 32 bits: it must not wrap to 705032704 fetches.
+        {R"("fetchesPerWindow": 5000000000)",
+         "fetchesPerWindow: 5000000000 is not a whole number from 1 to 2147483647"},
+        {R"("fetchesPerWindow": 0)", "fetchesPerWindow: 0 is not a whole number from 1 to"},
+        {R"("fetchesPerWindow": 2.5)", "fetchesPerWindow: 2.5 is not a whole number from 1 to"},
+        // A window the wall clock cannot hold.
+        {R"("throttleWindowSeconds": 1e300)",
+         "throttleWindowSeconds: 1e+300 is not a number of seconds above 0 and at most 31536000"},
+        {R"("throttleWindowSeconds": -60)",
+         "throttleWindowSeconds: -60 is not a number of seconds above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        std::ofstream(dir / "assets" / "RemoteConfig.json")
+            << R"({"values": {"show_banner": true}, )" << c.settings << "}";
+        Engine e([&] {
+            EngineOptions o;
+            o.assetRoot = dir / "assets";
+            return o;
+        }());
+        ServicesApp::of(e).checkAndFixDependencies(nullptr);
+        std::optional<TaskResult> result;
+        RemoteValuesClient::of(e).fetch(0.0, [&](TaskResult r) { result = r; });
+        for (int i = 0; i < 40; ++i) e.frame(kFrame);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->outcome, TaskOutcome::Faulted);
+        bool named = false;
+        for (const auto& line : e.log().lines())
+            named |= line.text.find(std::string("asset 'RemoteConfig': ") + c.message) !=
+                     std::string::npos;
+        EXPECT_TRUE(named) << (e.log().lines().empty() ? "" : e.log().lines().back().text);
+    }
+}
+
 TEST(RemoteValuesWithoutTheServices, AFetchFaultsWhileTheDependenciesAreUnavailable) {
     Engine e;
     ServicesApp::of(e).nextStatus = DependencyStatus::UnavailableDisabled;
