@@ -199,6 +199,10 @@ TEST_F(DriverCommands, ALevelStartTheGameCannotServeIsOneErrorAndThePlayerIsBack
          "scene 'Gameplay1' cannot be started: level index 2147483647 is not one of the "},
         {"setkey playMode int 2\nset my_SaveData.CurrentLevel -1",
          "scene 'Gameplay1' cannot be started: level index -1 is not one of the "},
+        // One past the campaign's last level.
+        {"setkey playMode int 2\nset my_SaveData.CurrentLevel 16",
+         "scene 'Gameplay1' cannot be started: level index 16 is not one of the 16 levels of "
+         "mode 2"},
         {"setkey playMode int 3\nset my_SaveData.CurrentLevel 0",
          "scene 'Gameplay1' cannot be started: the stored mode (\"playMode\") is 3; the modes "
          "are 1 and 2"},

@@ -216,6 +216,22 @@ TEST_P(LevelCheck, WhatStandsOnTheGroundStandsOnIt) {
     }
 }
 
+// What hangs in the air hangs clear of it: pickups, boost rings, storms, balloons, clouds and
+// smoke, the crates of a supply drop; a hillside beside the route is higher than the route.
+TEST_P(LevelCheck, WhatHangsInTheAirIsClearOfTheGround) {
+    const AssetReader asset(GetParam().path(), e.assets().json(GetParam().path()));
+    const std::set<std::string> hanging{"cash",    "boostring", "storm",
+                                        "balloon", "billboard", "supplycrate"};
+    int checked = 0;
+    for (const AssetReader& o : asset.objects("objects")) {
+        if (!hanging.count(o.text("type"))) continue;
+        const glm::vec3 p = o.vec3("position", glm::vec3(0.0f));
+        EXPECT_GE(p.y - ground(p), kRingClearance) << o.text("name");
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "every level has its pickups";
+}
+
 // A timed level's limit: enough for a good flight in the slowest plane, too little for one a
 // quarter slower. A level whose fuel runs down: its tank lasts from one fuel stop to the next
 // at a good pace, and not the whole route.
