@@ -86,4 +86,59 @@ TEST_F(OffscreenWindow, TheSettingsPanelResizesTheWindow) {
     EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
 }
 
+// The other way round: F11 in the window shows in the panel and in the save; a size chosen
+// while fullscreen is the size the window comes back at, also when F11 takes it back.
+TEST_F(OffscreenWindow, TheSettingsPanelFollowsTheWindowAndFullscreen) {
+    const std::string rows = "MenuCanvas/Settings/Window/";
+    run("setkey avatar1 int 1\nsetkey SavedDate string \"1/1/2099 9:00:00 AM\"\nload menu\n"
+        "click MenuCanvas/Menus/SettingsButton\nframes 2\n" +
+        key("F11"));
+    auto text = [&](const std::string& path) {
+        return engine().find(rows + path)->getComponent<engine::Text>()->text;
+    };
+    ASSERT_TRUE(game->window().fullscreen());
+    EXPECT_EQ(text("Screen/Button/Label"), "FULLSCREEN");
+    EXPECT_EQ(text("WindowSize/Value"), "640 x 360");  // the size it comes back to
+    EXPECT_EQ(engine().platform().windowMode(), (engine::WindowMode{true, 640, 360}));
+
+    run("click " + rows + "WindowSize/Larger\nframes 3\n");
+    EXPECT_TRUE(game->window().fullscreen());
+    EXPECT_EQ(text("WindowSize/Value"), "800 x 450");
+    EXPECT_EQ(engine().store().getInt("windowWidth"), 800);
+    run(key("F11"));
+    EXPECT_FALSE(game->window().fullscreen());
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+    EXPECT_EQ(text("Screen/Button/Label"), "WINDOW");
+    EXPECT_EQ(text("WindowSize/Value"), "800 x 450");
+
+    // Fullscreen from the panel and back: the window does it at once and the save keeps it.
+    run("click " + rows + "Screen/Button\nframes 3\n");
+    EXPECT_TRUE(game->window().fullscreen());
+    EXPECT_EQ(engine().store().getInt("windowFullscreen"), 1);
+    run("click " + rows + "Screen/Button\nframes 3\n");
+    EXPECT_FALSE(game->window().fullscreen());
+    EXPECT_EQ(engine().store().getInt("windowFullscreen"), 0);
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+}
+
+// A game that opens fullscreen (as it was left) names the window size it will come back to.
+TEST_F(OffscreenWindow, OpenedFullscreenThePanelNamesTheWindowItComesBackTo) {
+    game.reset();
+    game = std::make_unique<app::window::WindowApp>(
+        *session, app::window::WindowSettings{1024, 576, false, true});
+    std::string why;
+    ASSERT_TRUE(game->open(&why)) << why;
+    run("setkey avatar1 int 1\nsetkey SavedDate string \"1/1/2099 9:00:00 AM\"\nload menu\n"
+        "click MenuCanvas/Menus/SettingsButton\nframes 2\n");
+    EXPECT_EQ(engine().platform().windowMode(), (engine::WindowMode{true, 1024, 576}));
+    EXPECT_EQ(engine()
+                  .find("MenuCanvas/Settings/Window/WindowSize/Value")
+                  ->getComponent<engine::Text>()
+                  ->text,
+              "1024 x 576");
+    run("click MenuCanvas/Settings/Window/Screen/Button\nframes 3\n");
+    EXPECT_FALSE(game->window().fullscreen());
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(1024, 576));
+}
+
 }  // namespace
