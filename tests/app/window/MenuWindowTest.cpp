@@ -4,6 +4,7 @@
 
 #include "WindowHarness.h"
 #include "engine/input/InputBindings.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/UiNavigator.h"
 
 using windowtest::OffscreenWindow;
@@ -139,6 +140,50 @@ TEST_F(OffscreenWindow, OpenedFullscreenThePanelNamesTheWindowItComesBackTo) {
     run("click MenuCanvas/Settings/Window/Screen/Button\nframes 3\n");
     EXPECT_FALSE(game->window().fullscreen());
     EXPECT_EQ(game->window().windowSize(), glm::ivec2(1024, 576));
+}
+
+// The menu with the mouse alone, each press a click of the window at the middle of what the
+// player sees: the card, the day's reward, the wheel, the lottery, the settings, then Play.
+TEST_F(OffscreenWindow, TheMenuWorksWithTheMouseAlone) {
+    auto clickOn = [&](const std::string& path) {
+        engine::GameObject* go = engine().find(path);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
+        engine::UiLayout layout;
+        layout.build(engine(), {1920, 1080});
+        const int index = layout.indexOf(go);
+        ASSERT_GE(index, 0) << path;
+        const engine::Rect box = layout.elements()[static_cast<std::size_t>(index)].canvasBounds();
+        // Canvas units from the bottom left to the window's points from the top left.
+        const glm::vec2 point((box.x + box.width * 0.5f) / 3.0f,
+                              (1080.0f - (box.y + box.height * 0.5f)) / 3.0f);
+        game->pushMouseButton(point, true);
+        game->pushMouseButton(point, false);
+        run("frames 3\n");
+    };
+    run("setkey spinavailabe int 1\nsetkey lotteryavailabe int 1\nload menu\nframes 2\n");
+    clickOn("MenuCanvas/PilotCard/Window/ContinueButton");
+    EXPECT_EQ(engine().store().getInt("avatar1"), 1);
+    clickOn("MenuCanvas/DailyReward/Window/ClaimButton");
+    clickOn("MenuCanvas/DailyRewardResult/Window/CollectButton");
+    EXPECT_EQ(engine().store().getInt("coins"), 500);
+    clickOn("MenuCanvas/DailyReward/Window/CloseButton");  // the wheel follows
+    clickOn("MenuCanvas/SpinWheel/Window/SpinButton");
+    run("until active MenuCanvas/SpinWheel/Result within 30\nframes 2\n");
+    clickOn("MenuCanvas/SpinWheel/Result/Window/CollectButton");
+    run("until inactive MenuCanvas/SpinWheel within 10\n");
+    EXPECT_EQ(engine().store().getInt("SpinTutorial"), 1);
+    clickOn("MenuCanvas/Menus/LotteryButton");
+    clickOn("MenuCanvas/Lottery/Window/StartButton");
+    run("until active MenuCanvas/Lottery/Result within 30\nseconds 3\n");
+    clickOn("MenuCanvas/Lottery/Result/Window/CollectButton");
+    EXPECT_EQ(engine().store().getInt("lotteryavailabe"), 0);
+    EXPECT_FALSE(active(engine(), "MenuCanvas/Lottery"));
+    clickOn("MenuCanvas/Menus/SettingsButton");
+    clickOn("MenuCanvas/Settings/Window/InvertPitch/Button");
+    EXPECT_TRUE(engine::InputBindings::of(engine()).invertPitch());
+    clickOn("MenuCanvas/Settings/Window/BackButton");
+    clickOn("MenuCanvas/Menus/PlayButton");
+    run("until scene LevelSelection within 10\n");
 }
 
 }  // namespace
