@@ -40,6 +40,10 @@ class GameWindow {
     bool fullscreen() const { return fullscreen_; }
     // The window's size when it is not fullscreen (while it is, the size it will come back to).
     glm::ivec2 windowedSize() const;
+    // While fullscreen: the size to come back to, by whatever means fullscreen is left.
+    void setWindowedSize(glm::ivec2 size) {
+        if (fullscreen_) windowed_ = size;
+    }
     std::string videoDriver() const;
 
   private:

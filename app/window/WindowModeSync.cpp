@@ -8,24 +8,23 @@ namespace app::window {
 
 void WindowModeSync::apply(GameWindow& window, const engine::WindowMode& wanted) {
     const glm::ivec2 size(wanted.width, wanted.height);
-    if (wanted.fullscreen) {
-        // The windowed size first, so that leaving fullscreen later comes back to it.
-        if (!window.fullscreen()) {
-            if (window.windowSize() != size) SDL_SetWindowSize(window.sdl(), size.x, size.y);
-            window.toggleFullscreen();
-        }
-        windowed_ = size;
+    if (window.fullscreen()) {
+        // Kept for the way back, which toggling out of fullscreen takes.
+        window.setWindowedSize(size);
+        if (!wanted.fullscreen) window.toggleFullscreen();
         return;
     }
-    if (window.fullscreen()) window.toggleFullscreen();
+    // The windowed size first, so that leaving fullscreen later comes back to it.
     if (window.windowSize() != size) SDL_SetWindowSize(window.sdl(), size.x, size.y);
-    windowed_ = size;
+    if (!wanted.fullscreen) return;
+    window.toggleFullscreen();
+    window.setWindowedSize(size);  // not the size the window system may not have taken yet
 }
 
 void WindowModeSync::sync(GameWindow& window, engine::Platform& platform) {
     if (const auto request = platform.takeWindowRequest()) apply(window, *request);
-    if (!window.fullscreen()) windowed_ = window.windowSize();
-    const engine::WindowMode now{window.fullscreen(), windowed_.x, windowed_.y};
+    const glm::ivec2 windowed = window.windowedSize();
+    const engine::WindowMode now{window.fullscreen(), windowed.x, windowed.y};
     if (!(now == platform.windowMode())) platform.reportWindowMode(now);
 }
 

@@ -56,6 +56,10 @@ GameObject& dayTile(engine::Engine& e, GameObject& win, int day, glm::vec2 at) {
     claimed.getComponent<engine::Image>()->raycastTarget = false;
     hud::image(e, claimed, "Check", kCentre, {0, 10}, {110, 110}, "check", colors::kGo)
         .raycastTarget = false;
+    // The caption covers the prize line under it rather than being read through it.
+    hud::image(e, claimed, "CaptionBack", {0.5f, 0.0f}, {0, 42}, {size.x - 12, 50}, "bar",
+               {0.03f, 0.06f, 0.09f, 1.0f})
+        .raycastTarget = false;
     hud::label(e, claimed, "Caption", {0.5f, 0.0f}, {0, 42}, {size.x - 12, 44}, "CLAIMED", 28, true,
                colors::kGo);
     highlight.setActive(false);
@@ -117,7 +121,10 @@ void buildDailyReward(engine::Engine& e, MenuParts& parts, engine::Button& menuB
     // The coin burst over the calendar after a coin day: its second child plays.
     GameObject& burst = e.createObject("CoinBurst", &canvas);
     burst.addComponent<engine::RectTransform>().stretch();
-    hud::label(e, burst, "Label", kCentre, {0, 330}, {800, 90}, "+ COINS", 72, true, colors::kGold);
+    // Where the claim button was (it is hidden while the next day waits), clear of the
+    // calendar's title and texts.
+    hud::label(e, burst, "Label", kCentre, {530, -200}, {420, 90}, "+ COINS", 60, true,
+               colors::kGold);
     GameObject& emitter = e.createObject("Burst", &burst);
     auto& emitterRect = emitter.addComponent<engine::RectTransform>();
     emitterRect.anchorAt(kCentre);

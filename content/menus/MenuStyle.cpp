@@ -11,7 +11,7 @@ using engine::GameObject;
 GameObject& modal(engine::Engine& e, GameObject& parent, const std::string& name,
                   const std::string& title, glm::vec2 size, glm::vec4 accent) {
     GameObject& dim = hud::screen(e, parent, name, {0.0f, 0.0f, 0.0f, 0.6f});
-    // Nearly opaque: what lies under a panel does not show through it.
+    // Opaque: what lies under a panel does not show through it.
     GameObject& win = hud::panel(e, dim, "Window", kCentre, {0, 0}, size, kWindow);
     hud::image(e, win, "TitleBar", {0.5f, 1.0f}, {0, -14}, {size.x - 28, 96}, "bar", accent)
         .raycastTarget = false;

@@ -14,7 +14,7 @@ namespace content::menus {
 
 namespace colors = hud::colors;
 inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
-inline const glm::vec4 kWindow{0.05f, 0.08f, 0.12f, 0.97f};  // a modal window's glass
+inline const glm::vec4 kWindow{0.05f, 0.08f, 0.12f, 1.0f};  // a modal window: opaque
 
 // A modal panel: a dimmed screen `name` (which takes the pointer and the keyboard) holding a
 // centred glass window "Window" with a title bar; hidden until something shows it. Returns the

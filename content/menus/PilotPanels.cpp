@@ -2,6 +2,7 @@
 #include "content/menus/MenuPanels.h"
 #include "content/menus/MenuPictures.h"
 #include "content/menus/MenuStyle.h"
+#include "content/menus/OneLineLabel.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/Avatar.h"
 #include "game/menus/Profile.h"
@@ -59,8 +60,11 @@ engine::Button& buildBadge(engine::Engine& e, MenuParts& parts, game::mainmenu& 
                colors::kMuted)
         .alignment = engine::TextAnchor::MiddleLeft;
     engine::Text& name =
-        hud::label(e, go, "Name", {0.0f, 0.5f}, {150, -12}, {260, 56}, "", 36, true);
+        hud::label(e, go, "Name", {0.0f, 0.5f}, {150, -12}, {290, 56}, "", 36, true);
     name.alignment = engine::TextAnchor::MiddleLeft;
+    auto& fit = name.gameObject().addComponent<OneLineLabel>();
+    fit.label = name;
+    fit.fontSize = name.fontSize;  // a long name is drawn smaller, not over the caption
     badge.nameText = name;
     badge.flagimage =
         pictureSwitch(e, go, "Flag", {1.0f, 0.5f}, {-24, 0}, {84, 56}, flagNames(), drawFlag);
@@ -187,8 +191,12 @@ void buildProfile(engine::Engine& e, MenuParts& parts, engine::Button& profileBu
     for (int i = 0; i < kPilots; ++i)
         profile.DisplayAvatarImage.emplace_back(
             pictureImage(e, win, "Display" + std::to_string(i), {left, 110}, {280, 280}, i));
-    profile.DisplayText = hud::label(e, win, "DisplayName", kCentre, {left, -100}, {560, 70}, "",
-                                     48, true, colors::kGold);
+    engine::Text& shownName = hud::label(e, win, "DisplayName", kCentre, {left, -100}, {560, 70},
+                                         "", 48, true, colors::kGold);
+    auto& fitName = shownName.gameObject().addComponent<OneLineLabel>();
+    fitName.label = shownName;
+    fitName.fontSize = shownName.fontSize;
+    profile.DisplayText = shownName;
 
     const float right = 300.0f;
     sectionTitle(e, win, "NameCaption", kCentre, {right, 240}, 620, "USER NAME");
@@ -216,10 +224,10 @@ void buildProfile(engine::Engine& e, MenuParts& parts, engine::Button& profileBu
             if (game::Profile* p = handle.get()) p->SelectAvater(i);
         });
     }
-    engine::Button& choose = hud::button(e, win, "ChooseButton", {0.5f, 0.0f}, {-250, 70},
+    engine::Button& choose = hud::button(e, win, "ChooseButton", {0.5f, 0.0f}, {-250, 45},
                                          {420, 100}, "CHOOSE", colors::kGo, "check");
     bindClick(choose, profile, "ChooseBtn_pressed");
-    engine::Button& back = hud::button(e, win, "BackButton", {0.5f, 0.0f}, {250, 70}, {420, 100},
+    engine::Button& back = hud::button(e, win, "BackButton", {0.5f, 0.0f}, {250, 45}, {420, 100},
                                        "BACK", colors::kStop, "arrow_left");
     setActiveOnClick(back, screen, false);
     closesLikeBack(closeButton(e, win), back);

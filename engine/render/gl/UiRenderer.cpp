@@ -232,6 +232,24 @@ void UiRenderer::drawText(const std::string& text, const Text& style, const Rect
     }
 }
 
+void UiRenderer::drawFieldText(const std::string& text, const Text& style, const Rect& rect,
+                               bool caret) {
+    // What is typed stays on the field's one line: a text too long for it is drawn smaller
+    // rather than wrapped out of the box.
+    Text fitted;
+    fitted.color = style.color;
+    fitted.bold = style.bold;
+    fitted.fontSize = style.fontSize;
+    if (atlas_.loaded())
+        for (int size = style.fontSize; size > std::max(8, style.fontSize * 2 / 5); size -= 2) {
+            fitted.fontSize = size;
+            layoutText(atlas_, text + (caret ? "|" : ""), static_cast<float>(size), style.bold,
+                       style.alignment, {rect.x, rect.y}, {rect.width, rect.height}, block_);
+            if (block_.lines <= 1) break;
+        }
+    drawText(text, fitted, rect, 1.0f, caret, style.alignment);
+}
+
 void UiRenderer::drawSlider(const UiElement& e, const Slider& slider, glm::vec4 tint,
                             TextureCache& textures) {
     const Rect& r = e.rect;
@@ -336,7 +354,7 @@ void UiRenderer::render(Engine& engine, Pointer& pointer, glm::ivec2 size, Textu
             const InputField* field = parent ? parent->inputField : nullptr;
             const std::string& name = e.object->name();
             if (field && name == "Text") {
-                drawText(field->text(), *e.text, e.rect, 1.0f, field == focused, e.text->alignment);
+                drawFieldText(field->text(), *e.text, e.rect, field == focused);
             } else if (field && name == "Placeholder") {
                 if (field->text().empty() && field != focused)
                     drawText(e.text->text, *e.text, e.rect, 1.0f, false, e.text->alignment);

@@ -64,6 +64,7 @@ class UiRenderer {
     void drawImage(const UiElement& e, const Image& image, glm::vec4 tint, TextureCache& textures);
     void drawText(const std::string& text, const Text& style, const Rect& rect, float alpha,
                   bool caret, TextAnchor alignment);
+    void drawFieldText(const std::string& text, const Text& style, const Rect& rect, bool caret);
     void drawSlider(const UiElement& e, const Slider& slider, glm::vec4 tint,
                     TextureCache& textures);
     void drawParticles(const UiElement& e, const UIParticles& particles, TextureCache& textures);

@@ -4,6 +4,7 @@
 
 #include "WindowHarness.h"
 #include "engine/input/InputBindings.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/UiNavigator.h"
 
 using windowtest::OffscreenWindow;
@@ -84,6 +85,105 @@ TEST_F(OffscreenWindow, TheSettingsPanelResizesTheWindow) {
     EXPECT_EQ(size->text, "1024 x 576");
     run("click MenuCanvas/Settings/Window/WindowSize/Smaller\nframes 3\n");
     EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+}
+
+// The other way round: F11 in the window shows in the panel and in the save; a size chosen
+// while fullscreen is the size the window comes back at, also when F11 takes it back.
+TEST_F(OffscreenWindow, TheSettingsPanelFollowsTheWindowAndFullscreen) {
+    const std::string rows = "MenuCanvas/Settings/Window/";
+    run("setkey avatar1 int 1\nsetkey SavedDate string \"1/1/2099 9:00:00 AM\"\nload menu\n"
+        "click MenuCanvas/Menus/SettingsButton\nframes 2\n" +
+        key("F11"));
+    auto text = [&](const std::string& path) {
+        return engine().find(rows + path)->getComponent<engine::Text>()->text;
+    };
+    ASSERT_TRUE(game->window().fullscreen());
+    EXPECT_EQ(text("Screen/Button/Label"), "FULLSCREEN");
+    EXPECT_EQ(text("WindowSize/Value"), "640 x 360");  // the size it comes back to
+    EXPECT_EQ(engine().platform().windowMode(), (engine::WindowMode{true, 640, 360}));
+
+    run("click " + rows + "WindowSize/Larger\nframes 3\n");
+    EXPECT_TRUE(game->window().fullscreen());
+    EXPECT_EQ(text("WindowSize/Value"), "800 x 450");
+    EXPECT_EQ(engine().store().getInt("windowWidth"), 800);
+    run(key("F11"));
+    EXPECT_FALSE(game->window().fullscreen());
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+    EXPECT_EQ(text("Screen/Button/Label"), "WINDOW");
+    EXPECT_EQ(text("WindowSize/Value"), "800 x 450");
+
+    // Fullscreen from the panel and back: the window does it at once and the save keeps it.
+    run("click " + rows + "Screen/Button\nframes 3\n");
+    EXPECT_TRUE(game->window().fullscreen());
+    EXPECT_EQ(engine().store().getInt("windowFullscreen"), 1);
+    run("click " + rows + "Screen/Button\nframes 3\n");
+    EXPECT_FALSE(game->window().fullscreen());
+    EXPECT_EQ(engine().store().getInt("windowFullscreen"), 0);
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(800, 450));
+}
+
+// A game that opens fullscreen (as it was left) names the window size it will come back to.
+TEST_F(OffscreenWindow, OpenedFullscreenThePanelNamesTheWindowItComesBackTo) {
+    game.reset();
+    game = std::make_unique<app::window::WindowApp>(
+        *session, app::window::WindowSettings{1024, 576, false, true});
+    std::string why;
+    ASSERT_TRUE(game->open(&why)) << why;
+    run("setkey avatar1 int 1\nsetkey SavedDate string \"1/1/2099 9:00:00 AM\"\nload menu\n"
+        "click MenuCanvas/Menus/SettingsButton\nframes 2\n");
+    EXPECT_EQ(engine().platform().windowMode(), (engine::WindowMode{true, 1024, 576}));
+    EXPECT_EQ(engine()
+                  .find("MenuCanvas/Settings/Window/WindowSize/Value")
+                  ->getComponent<engine::Text>()
+                  ->text,
+              "1024 x 576");
+    run("click MenuCanvas/Settings/Window/Screen/Button\nframes 3\n");
+    EXPECT_FALSE(game->window().fullscreen());
+    EXPECT_EQ(game->window().windowSize(), glm::ivec2(1024, 576));
+}
+
+// The menu with the mouse alone, each press a click of the window at the middle of what the
+// player sees: the card, the day's reward, the wheel, the lottery, the settings, then Play.
+TEST_F(OffscreenWindow, TheMenuWorksWithTheMouseAlone) {
+    auto clickOn = [&](const std::string& path) {
+        engine::GameObject* go = engine().find(path);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
+        engine::UiLayout layout;
+        layout.build(engine(), {1920, 1080});
+        const int index = layout.indexOf(go);
+        ASSERT_GE(index, 0) << path;
+        const engine::Rect box = layout.elements()[static_cast<std::size_t>(index)].canvasBounds();
+        // Canvas units from the bottom left to the window's points from the top left.
+        const glm::vec2 point((box.x + box.width * 0.5f) / 3.0f,
+                              (1080.0f - (box.y + box.height * 0.5f)) / 3.0f);
+        game->pushMouseButton(point, true);
+        game->pushMouseButton(point, false);
+        run("frames 3\n");
+    };
+    run("setkey spinavailabe int 1\nsetkey lotteryavailabe int 1\nload menu\nframes 2\n");
+    clickOn("MenuCanvas/PilotCard/Window/ContinueButton");
+    EXPECT_EQ(engine().store().getInt("avatar1"), 1);
+    clickOn("MenuCanvas/DailyReward/Window/ClaimButton");
+    clickOn("MenuCanvas/DailyRewardResult/Window/CollectButton");
+    EXPECT_EQ(engine().store().getInt("coins"), 500);
+    clickOn("MenuCanvas/DailyReward/Window/CloseButton");  // the wheel follows
+    clickOn("MenuCanvas/SpinWheel/Window/SpinButton");
+    run("until active MenuCanvas/SpinWheel/Result within 30\nframes 2\n");
+    clickOn("MenuCanvas/SpinWheel/Result/Window/CollectButton");
+    run("until inactive MenuCanvas/SpinWheel within 10\n");
+    EXPECT_EQ(engine().store().getInt("SpinTutorial"), 1);
+    clickOn("MenuCanvas/Menus/LotteryButton");
+    clickOn("MenuCanvas/Lottery/Window/StartButton");
+    run("until active MenuCanvas/Lottery/Result within 30\nseconds 3\n");
+    clickOn("MenuCanvas/Lottery/Result/Window/CollectButton");
+    EXPECT_EQ(engine().store().getInt("lotteryavailabe"), 0);
+    EXPECT_FALSE(active(engine(), "MenuCanvas/Lottery"));
+    clickOn("MenuCanvas/Menus/SettingsButton");
+    clickOn("MenuCanvas/Settings/Window/InvertPitch/Button");
+    EXPECT_TRUE(engine::InputBindings::of(engine()).invertPitch());
+    clickOn("MenuCanvas/Settings/Window/BackButton");
+    clickOn("MenuCanvas/Menus/PlayButton");
+    run("until scene LevelSelection within 10\n");
 }
 
 }  // namespace
