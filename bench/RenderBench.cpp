@@ -121,7 +121,8 @@ void BM_MenuSceneFrame(benchmark::State& state) {
     const int height = static_cast<int>(state.range(0));
     Play play;
     play.choose = [](engine::Engine& e) {
-        for (const char* key : {"MenuTutorial", "SpinTutorial", "open", "openusername_Panel"})
+        for (const char* key :
+             {"MenuTutorial", "SpinTutorial", "open", "avatar1", "openusername_Panel"})
             e.store().setInt(key, 1);
         e.store().setInt("RewardDay", 7);
     };

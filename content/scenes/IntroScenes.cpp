@@ -38,6 +38,7 @@ constexpr float kClipSeconds = 12.0f;
 const glm::vec4 kGreenSky{0.45f, 0.65f, 0.92f, 1.0f};
 const glm::vec4 kDesertSky{0.75f, 0.7f, 0.6f, 1.0f};
 const glm::vec3 kMenuStand{138.0f, 0.0f, -190.0f};
+constexpr float kMenuFarClip = 2000.0f;
 
 struct Shot {
     std::string name;
@@ -267,7 +268,10 @@ GameObject& buildMenuBackdrop(engine::Engine& e, float subject) {
                           &backdrop.cutsceneDur4};
     for (int i = 0; i < 4; ++i) {
         GameObject& shot = e.createObject(shots[i].name, &root);
-        filmCamera(e, &shot, "Camera", shots[i].path, shots[i].lookAt, shots[i].seconds);
+        GameObject& camera =
+            filmCamera(e, &shot, "Camera", shots[i].path, shots[i].lookAt, shots[i].seconds);
+        // The valley's far hills are enough behind a parked plane; the menu draws no further.
+        camera.getComponent<engine::Camera>()->farClipPlane = kMenuFarClip;
         shot.setActive(false);
         *fields[i] = shot;
         *durations[i] = shots[i].seconds;
