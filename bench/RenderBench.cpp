@@ -115,6 +115,20 @@ void BM_ShowcaseSceneFrame(benchmark::State& state) {
     frames(state, "Showcase");
 }
 
+// The main menu on a later visit (no first-run panels): its backdrop's shots over the airport
+// and the plane turning on its turntable, under the whole interface.
+void BM_MenuSceneFrame(benchmark::State& state) {
+    const int height = static_cast<int>(state.range(0));
+    Play play;
+    play.choose = [](engine::Engine& e) {
+        for (const char* key :
+             {"MenuTutorial", "SpinTutorial", "open", "avatar1", "openusername_Panel"})
+            e.store().setInt(key, 1);
+        e.store().setInt("RewardDay", 7);
+    };
+    frames(state, "menu", play, {height * 16 / 9, height});
+}
+
 // A level of the story as the player flies it: the objective dismissed, the autopilot on the
 // route, the whole interface drawn. The arguments are the level (0 the green hills, 1 the
 // desert, 2 the city, 3 the snow) and the window's height (720 or 1080, 16:9).
@@ -135,6 +149,13 @@ void BM_GameplaySceneFrame(benchmark::State& state) {
 
 BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ShowcaseSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_MenuSceneFrame)
+    ->ArgName("height")
+    ->Arg(720)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_GameplaySceneFrame)
     ->ArgNames({"level", "height"})
     ->ArgsProduct({{0, 1, 2, 3}, {720, 1080}})

@@ -9,11 +9,12 @@
 #include "content/menus/MenuStyle.h"
 #include "content/menus/PanelQueue.h"
 #include "content/menus/SettingsPanel.h"
+#include "content/scenes/LoadingScreens.h"
 #include "content/scenes/RemoteConfigObject.h"
 #include "content/services/Services.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/MainMenu.h"
+#include "game/state/Scenes.h"
 
 namespace content {
 
@@ -107,10 +108,9 @@ void buildMenuScene(engine::Engine& e) {
     engine::Button& play = hud::button(e, menus, "PlayButton", {1.0f, 0.0f}, {-40, 40}, {560, 180},
                                        "PLAY", colors::kGo, "play");
     bindClick(play, menu, "PlayBtn");
-    play.onClick.addListener([] {
-        // Until the loading screens land, level selection opens directly.
-        engine::SceneManager::loadScene("LevelSelection");
-    });
+    // The level selection opens behind the progress screen, which loads it by its position.
+    bindClick(play, buildScreenLoading(e, loadingCanvas(e, "PlayLoading")), "LoadLevel",
+              {static_cast<int>(game::Scenes::LevelSelection)});
     GameObject& pointer = e.createObject("PlayPointer", &menus);
     auto& pointerRect = pointer.addComponent<engine::RectTransform>();
     pointerRect.anchorAt({1.0f, 0.0f});

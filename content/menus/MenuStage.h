@@ -35,9 +35,9 @@ class IdlePropeller : public engine::Script<IdlePropeller> {
 };
 
 // The 3D scene behind the main menu: the plane the player flies (stored "selectedPlayer", in
-// the paint of "TextureGameplay") parked on an apron in the evening sun, turning on a
-// turntable, with the camera "MenuCamera" looking on and a hangar behind. Returns the display
-// ("PlaneDisplay", the menu's `plane`).
+// the paint of "TextureGameplay") turning on a turntable ("MenuStage") parked at the airport of
+// the menu's backdrop, whose looping shots (content/scenes/IntroScenes.h) film it. Returns the
+// display ("PlaneDisplay", the menu's `plane`).
 engine::GameObject& buildMenuStage(engine::Engine& e);
 
 }  // namespace content

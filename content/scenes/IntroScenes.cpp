@@ -1,5 +1,6 @@
 #include "content/scenes/IntroScenes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ constexpr int kControlsOrder = 30;
 constexpr float kClipSeconds = 12.0f;
 const glm::vec4 kGreenSky{0.45f, 0.65f, 0.92f, 1.0f};
 const glm::vec4 kDesertSky{0.75f, 0.7f, 0.6f, 1.0f};
+const glm::vec3 kMenuStand{138.0f, 0.0f, -190.0f};
+constexpr float kMenuFarClip = 2000.0f;
 
 struct Shot {
     std::string name;
@@ -222,33 +225,53 @@ void buildIntroVideoScene(engine::Engine& e) {
     skipToTheLevel(e);
 }
 
-void buildMenuBackdrop(engine::Engine& e) {
-    buildScenery(e, "StoryMode/Level0", kGreenSky);
-    // The green valley stands for the component's city: the city's dressing takes seconds to
-    // spread, too long for a menu that loads on every return.
-    GameObject& city = addEnvironment(e, "Environment/GreenEnv");
-    GameObject& snow = addEnvironment(e, "Environment/SnowEnv");
+GameObject& buildMenuBackdrop(engine::Engine& e, float subject) {
+    // Two looks of the same airport: the first level's green valley (standing for the
+    // component's city: the city's dressing takes seconds to spread, too long for a menu that
+    // loads on every return) and the snow level's white mountains. Both levels flatten the
+    // ground under the airport alike; only one look is shown at a time.
+    GameObject& root = e.createObject("MenuBackdrop");
+    GameObject& city = e.createObject("GreenValley", &root);
+    buildScenery(e, "StoryMode/Level0", kGreenSky).setParent(&city);
+    addEnvironment(e, "Environment/GreenEnv").setParent(&city);
+    GameObject& snow = e.createObject("SnowValley", &root);
+    GameObject& mountains = e.instantiate("StoryMode/Level3");
+    mountains.setParent(&snow);
+    mountains.setActive(true);
+    addEnvironment(e, "Environment/SnowEnv").setParent(&snow);
     // The airport's own builder fills a level controller's airport fields; this one is only
     // read for them.
     game::gameManager airportFields;
     buildAirport(e, airportFields);
     if (GameObject* airport = airportFields.desertAirport.get()) airport->setActive(true);
 
-    GameObject& root = e.createObject("MenuBackdrop");
-    auto& backdrop = root.addComponent<game::MenuCutscene>();
+    // On the apron, before the terminal's glass front (the runway lies west, the tower south).
+    GameObject& stand = e.createObject("Stand", &root);
+    stand.transform().setPosition(kMenuStand);
+
+    // Each shot drifts slowly round the stand, as far as the subject needs, looking a little
+    // above the turntable: one from the runway with the terminal behind, one from the north with
+    // the tower, one from above the taxiway, and a slow pull back in the snow.
+    const float d = std::max(subject, 4.0f) * 0.95f + 3.0f;
+    const glm::vec3 aim = kMenuStand + glm::vec3(0.0f, std::max(subject, 4.0f) * 0.18f, 0.0f);
+    auto at = [d](float x, float y, float z) { return kMenuStand + glm::vec3(x, y, z) * d; };
     const Shot shots[] = {
-        {"Shot1", {{120, 30, -460}, {60, 22, -260}}, {220, 10, -120}, 8.0f, "", ""},
-        {"Shot2", {{-150, 45, 250}, {-100, 35, 60}}, {230, 10, -100}, 6.0f, "", ""},
-        {"Shot3", {{-60, 12, 420}, {-20, 25, 200}}, {0, 5, -100}, 6.0f, "", ""},
-        {"Shot4", {{300, 120, -600}, {200, 70, -420}}, {230, 10, -100}, 8.0f, "", ""},
+        {"Shot1", {at(-1.45f, 0.3f, -0.75f), at(-1.2f, 0.26f, -0.3f)}, aim, 8.0f, "", ""},
+        {"Shot2", {at(0.45f, 0.22f, 1.45f), at(-0.25f, 0.2f, 1.3f)}, aim, 6.0f, "", ""},
+        {"Shot3", {at(-1.05f, 0.5f, -1.1f), at(-1.3f, 0.42f, -0.6f)}, aim, 6.0f, "", ""},
+        {"Shot4", {at(-1.0f, 0.25f, 0.8f), at(-1.5f, 0.4f, 1.05f)}, aim, 8.0f, "", ""},
     };
+    auto& backdrop = root.addComponent<game::MenuCutscene>();
     engine::Handle<GameObject>* fields[] = {&backdrop.cutscene1, &backdrop.cutscene2,
                                             &backdrop.cutscene3, &backdrop.cutscene4};
     float* durations[] = {&backdrop.cutsceneDur1, &backdrop.cutsceneDur2, &backdrop.cutsceneDur3,
                           &backdrop.cutsceneDur4};
     for (int i = 0; i < 4; ++i) {
         GameObject& shot = e.createObject(shots[i].name, &root);
-        filmCamera(e, &shot, "Camera", shots[i].path, shots[i].lookAt, shots[i].seconds);
+        GameObject& camera =
+            filmCamera(e, &shot, "Camera", shots[i].path, shots[i].lookAt, shots[i].seconds);
+        // The valley's far hills are enough behind a parked plane; the menu draws no further.
+        camera.getComponent<engine::Camera>()->farClipPlane = kMenuFarClip;
         shot.setActive(false);
         *fields[i] = shot;
         *durations[i] = shots[i].seconds;
@@ -258,6 +281,7 @@ void buildMenuBackdrop(engine::Engine& e) {
     backdrop.airportMaterial = airportFields.airportMaterial;
     backdrop.greenAirportTex = airportFields.greenAirportTex;
     backdrop.snowAirportTex = airportFields.snowAirportTex;
+    return stand;
 }
 
 }  // namespace content

@@ -21,10 +21,14 @@ void buildIntroScene(engine::Engine& e);
 void buildIntroVideoScene(engine::Engine& e);
 
 // The menu's backdrop (`MenuCutscene` on "MenuBackdrop"): four shots over the airport,
-// "MenuBackdrop/Shot1" to "Shot4" (8, 6, 6 and 8 seconds), the green valley around it (the
-// component's `cityEnv`) for the first three and the snow for the fourth, its buildings painted
-// green, then snowy. For the menu
-// scene's builder; the backdrop's cameras draw behind the menu's interface.
-void buildMenuBackdrop(engine::Engine& e);
+// "MenuBackdrop/Shot1" to "Shot4" (8, 6, 6 and 8 seconds), the first level's green valley
+// around it ("MenuBackdrop/GreenValley", the component's `cityEnv`) for the first three and the
+// snow level's mountains ("MenuBackdrop/SnowValley", its `snowEnv`) for the fourth, its buildings
+// painted green, then snowy. Every shot is framed on "MenuBackdrop/Stand", a spot on the apron in
+// front of the terminal where the menu parks the plane it shows: the caller puts its display under
+// the returned stand, and `subject` (metres: the display's length or span, whichever is larger)
+// keeps the cameras far enough to see all of it. The shots' cameras are the menu's only cameras,
+// drawn behind its interface.
+engine::GameObject& buildMenuBackdrop(engine::Engine& e, float subject);
 
 }  // namespace content

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SceneRig.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Widgets.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/Loading.h"
 #include "game/scenes/LoadingNew.h"
 #include "game/scenes/ScreenLoading.h"
+#include "game/scenes/loadlevelselection.h"
+#include "game/scenes/myfill.h"
 
 using namespace engine;
 using namespace game;
@@ -233,6 +238,32 @@ TEST(Loading, OnceAcceptedGoesStraightToTheIndicator) {
     EXPECT_TRUE(r.indicator->activeSelf());
     r.rig.run(1.4);
     EXPECT_EQ(r.rig.scene(), "menu");
+}
+
+// The decorations move by game time: the spinner turns 20 degrees a second backwards about z,
+// the plane crosses 500 units a second along x; while the game is paused both stand still.
+TEST(LoadingDecorations, MoveByGameTimeAndStandStillWhilePaused) {
+    Handle<GameObject> spinner, plane;
+    SceneRig rig([&](Engine& e) {
+        spinner = e.createObject("Spinner");
+        spinner->addComponent<myfill>();
+        plane = e.createObject("Plane");
+        plane->addComponent<loadlevelselection>();
+    });
+    const float angle = spinner->transform().localEulerAngles().z;
+    const float x = plane->transform().position().x;
+    rig.run(1.5);
+    EXPECT_NEAR(std::remainder(spinner->transform().localEulerAngles().z - angle + 30.0f, 360.0f),
+                0.0f, 0.01f);
+    EXPECT_NEAR(plane->transform().position().x - x, 750.0f, 0.1f);
+
+    Time::setTimeScale(0.0f);
+    const glm::vec3 turned = spinner->transform().localEulerAngles();
+    const glm::vec3 at = plane->transform().position();
+    rig.run(1.0);
+    Time::setTimeScale(1.0f);
+    EXPECT_EQ(spinner->transform().localEulerAngles(), turned);
+    EXPECT_EQ(plane->transform().position(), at);
 }
 
 }  // namespace
