@@ -7,7 +7,9 @@
 #include "content/scenes/HomeWay.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Components.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdMarkers.h"
 #include "game/gameplay/LevelComp.h"
 #include "game/gameplay/LevelFail.h"
 #include "game/gameplay/LevelTextSound.h"
@@ -215,6 +217,8 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
     burst.playOnAwake = false;
     collect.setActive(false);
     comp.coinCollect = collect;
+
+    buildMultiplierPanel(e, panel);
 }
 
 void buildFailure(engine::Engine& e, GameObject& hud, game::gameManager& level,
@@ -287,6 +291,9 @@ void buildLoadingScreen(engine::Engine& e, GameObject& hud, game::gameManager& l
     hud::image(e, loading, "Spinner", kCentre, {0, 60}, {120, 120}, "ring", colors::kAmber)
         .raycastTarget = false;
     hud::label(e, loading, "Text", kCentre, {0, -60}, {800, 80}, "LOADING...", 56, true);
+    // The big banner shows under the spinner while the next level loads.
+    loading.addComponent<game::AdmobBigBannerAd>().adPosition =
+        static_cast<int>(engine::AdPosition::Bottom);
     loading.setActive(false);
     level.loadingScreen = loading;
     level.Game_Elements.LoadingScreen = loading;
