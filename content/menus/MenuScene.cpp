@@ -7,6 +7,7 @@
 #include "content/menus/MenuPanels.h"
 #include "content/menus/MenuStage.h"
 #include "content/menus/MenuStyle.h"
+#include "content/menus/OutwardServices.h"
 #include "content/menus/PanelQueue.h"
 #include "content/menus/SettingsPanel.h"
 #include "content/scenes/RemoteConfigObject.h"
@@ -28,6 +29,10 @@ void readLinks(engine::Engine& e, game::MainMenu& menu) {
     menu.storePage = links.text("storePage");
     menu.developerPage = links.text("developerPage");
     menu.privacyPolicyPage = links.text("privacyPolicy");
+    // The reminder, the share text and the promoted games are the outward services' own.
+    (void)links.optionalObject("reminder");
+    (void)links.optionalObject("share");
+    (void)links.optionalObjects("promotedGames");
     links.finish();
 }
 
@@ -102,6 +107,8 @@ void buildMenuScene(engine::Engine& e) {
                               {-30, -160 - 92.0f * static_cast<float>(i)}, {300, 76}, linkTexts[i],
                               colors::kNeutral, linkIcons[i]),
                   menu, linkOps[i]);
+
+    buildOutwardServices(e, menus);
 
     // Play, bottom right, and the first-run pointer at it.
     engine::Button& play = hud::button(e, menus, "PlayButton", {1.0f, 0.0f}, {-40, 40}, {560, 180},
