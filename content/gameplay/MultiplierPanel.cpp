@@ -57,10 +57,9 @@ void buildMultiplierPanel(engine::Engine& e, GameObject& screen) {
     offer.angleA = kSwing;
     offer.angleB = -kSwing;
 
-    offer.Rewardsimpleshow =
-        hud::label(e, win, "Hint", {0.5f, 1.0f}, {0, -140}, {460, 60},
-                   "Stop the needle to multiply your coins", 26, false, colors::kMuted)
-            .gameObject();
+    offer.Rewardsimpleshow = hud::label(e, win, "Hint", {0.5f, 1.0f}, {0, -140}, {460, 60},
+                                        "STOP THE NEEDLE ON x5!", 28, true, colors::kMuted)
+                                 .gameObject();
     GameObject& doubled = hud::label(e, win, "Doubled", {0.5f, 1.0f}, {0, -140}, {460, 60},
                                      "COINS MULTIPLIED!", 34, true, colors::kGold)
                               .gameObject();
