@@ -115,8 +115,9 @@ void NotificationClient::read() {
         aside += ".damaged";
         std::error_code ec;
         std::filesystem::rename(file, aside, ec);
-        Log::error(fmt::format("{}: not a reminders file ({}); kept as {}", file.string(), e.what(),
-                               aside.filename().string()));
+        engine_.log().write(LogLevel::Error,
+                            fmt::format("{}: not a reminders file ({}); kept as {}", file.string(),
+                                        e.what(), aside.filename().string()));
     }
 }
 
@@ -149,7 +150,8 @@ void NotificationClient::write() const {
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
     if (ec)
-        Log::error(
+        engine_.log().write(
+            LogLevel::Error,
             fmt::format("{}: the reminders could not be saved ({})", file.string(), ec.message()));
 }
 
