@@ -15,6 +15,7 @@
 #include "game/gameplay/LevelTextSound.h"
 #include "game/gameplay/timer.h"
 #include "game/menus/RewardedVideoButton.h"
+#include "game/rewards/CashUpdate.h"
 #include "game/rewards/RewardManager.h"
 
 namespace content {
@@ -168,6 +169,13 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
     level.Game_Elements.levelCompleteReward =
         hud::label(e, coinLine, "Caption", {0.0f, 0.5f}, {84, 0}, {200, 60}, "COINS", 30, true);
     level.Game_Elements.gameCompleteRewardCoinsObj = coinLine;
+    // A burst of gold over the coin line once the figures have settled.
+    auto& cheer = e.createObject("Celebration", &coinLine).addComponent<engine::ParticleSystem>();
+    cheer.look = "sparks";
+    cheer.startColor = colors::kGold;
+    cheer.looping = false;
+    cheer.playOnAwake = false;
+    panel.addComponent<game::CoinsAnim>().happyParticle = cheer.gameObject();
     GameObject& gemLine =
         hud::panel(e, win, "GemReward", {0.5f, 1.0f}, {160, -540}, {300, 80}, colors::kGlassLight);
     hud::image(e, gemLine, "Icon", {0.0f, 0.5f}, {16, 0}, {54, 54}, "star",

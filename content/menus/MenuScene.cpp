@@ -96,6 +96,8 @@ void buildMenuScene(engine::Engine& e) {
                                    "LOTTERY", "coin", colors::kGo);
     engine::Button& daily = tile(e, menus, "DailyRewardButton", {0.0f, 0.0f}, {560, 40}, tileSize,
                                  "DAILY REWARD", "star", {0.62f, 0.45f, 0.12f, 1.0f});
+    engine::Button& freeCoins = tile(e, menus, "FreeCoinsButton", {0.0f, 0.0f}, {820, 40}, tileSize,
+                                     "FREE COINS", "coin", colors::kAmber);
 
     // The pages, right.
     const char* linkOps[] = {"RateUs", "moreGames", "PrivacyPolicy"};
@@ -149,6 +151,7 @@ void buildMenuScene(engine::Engine& e) {
     buildDailyReward(e, parts, daily);
     buildSpinWheel(e, parts, spin);
     buildLottery(e, parts, lottery, open);
+    buildCoinLadder(e, parts, freeCoins);
     SettingsPanel settings = buildSettingsPanel(e, canvas);
     setActiveOnClick(settingsButton, *settings.screen, true);
     bindClick(*settings.back, menu, "Settingbackad");

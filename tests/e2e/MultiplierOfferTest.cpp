@@ -134,3 +134,21 @@ TEST_F(GameTest, MultiplierNoThanksLoadsTheNextLevelOverTheBigBanner) {
     // Gone with the loading screen.
     EXPECT_EQ(r.output.find("180x150 at 1 shown", banner + 1), std::string::npos) << r.output;
 }
+
+// The completion panel's coin line celebrates 2.5 seconds after the panel opens.
+TEST_F(GameTest, MultiplierTheCompletionsCoinsCelebrateAfterTwoAndAHalfSeconds) {
+    const std::string burst =
+        "get Results/CompletePanel/Window/CoinReward/Celebration ParticleSystem.isPlaying\n";
+    const auto r =
+        runGame(dataDir,
+                "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\n"
+                "setkey playMode int 1\nset my_SaveData.CurrentLevel 1\n"
+                "load Gameplay1\nseconds 2\ncall gameManager gameManager.levelCompleted\n"
+                "until active Results/CompletePanel within 20\nseconds 2.3\n" +
+                    burst + "seconds 0.4\n" + burst);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("isPlaying = false\nResults/CompletePanel/Window/CoinReward/"
+                            "Celebration ParticleSystem.isPlaying = true"),
+              std::string::npos)
+        << r.output;
+}
