@@ -20,7 +20,7 @@ void buildCoinLadder(engine::Engine& e, MenuParts& parts, engine::Button& menuBu
 
     // The balance, always current.
     GameObject& cash =
-        hud::panel(e, win, "Cash", {0.0f, 1.0f}, {40, -30}, {260, 80}, colors::kGlassLight);
+        hud::panel(e, win, "Cash", {0.0f, 0.0f}, {40, 40}, {260, 80}, colors::kGlassLight);
     hud::image(e, cash, "Icon", {0.0f, 0.5f}, {16, 0}, {52, 52}, "coin", colors::kGold)
         .raycastTarget = false;
     engine::Text& balance = hud::label(e, cash, "Value", {1.0f, 0.5f}, {-16, 0}, {170, 60}, "0", 36,
@@ -33,7 +33,7 @@ void buildCoinLadder(engine::Engine& e, MenuParts& parts, engine::Button& menuBu
         const std::string n = std::to_string(step + 1);
         const float x = -520.0f + 260.0f * static_cast<float>(step);
         engine::Button& b = hud::button(e, win, "Step" + n, kCentre, {x, -20}, {230, 150},
-                                        std::to_string((step + 1) * 1000), colors::kAmber, "coin");
+                                        std::to_string((step + 1) * 1000), colors::kAmber);
         videoOffer(b, std::to_string((step + 1) * 1000) + " coins", 10 + step);
         ladder.RewardCoinsButtons.emplace_back(b);
         GameObject& check =
