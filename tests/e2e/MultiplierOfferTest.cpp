@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "Binary.h"
@@ -151,4 +152,38 @@ TEST_F(GameTest, MultiplierTheCompletionsCoinsCelebrateAfterTwoAndAHalfSeconds) 
                             "Celebration ParticleSystem.isPlaying = true"),
               std::string::npos)
         << r.output;
+}
+
+// The keyboard alone: Esc closes the offer's interstitial once it can be closed, the arrows
+// reach the offer's buttons beside the completion window, and Enter on CLAIM starts the video.
+TEST_F(GameTest, MultiplierTheOfferWorksWithTheKeyboardAlone) {
+    auto tap = [](const char* input) {
+        return std::string("press ") + input + "\nframes 1\nrelease " + input + "\nframes 1\n";
+    };
+    const auto r =
+        runGame(dataDir,
+                "setkey Level2Tutorial int 1\nsetkey Level3Tutorial int 1\n"
+                "setkey playMode int 1\nset my_SaveData.CurrentLevel 4\n"
+                "load Gameplay1\nseconds 2\ncall gameManager gameManager.levelCompleted\n"
+                "until active Results/CompletePanel within 20\nseconds 3.5\n" +
+                    tap("Cancel") + "ads status\nprint focus\n" + tap("NavRight") +
+                    tap("NavRight") + "print focus\n" + tap("NavUp") + "print focus\n" +
+                    tap("Submit") + "frames 2\nads status\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string printed;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("propwash:", 0) != 0 && line.rfind("ads shown", 0) != 0 &&
+            line.rfind("ads banner", 0) != 0)
+            printed += line + "\n";
+    EXPECT_EQ(printed,
+              "ads showing none\n"
+              "focus Results/CompletePanel/Window/DoubleRewardButton\n"
+              "focus " +
+                  kPanel +
+                  "/NoThanksButton\n"
+                  "focus " +
+                  kPanel +
+                  "/ClaimButton\n"
+                  "ads showing Second rewarded 0.1s\n");
 }
