@@ -26,17 +26,17 @@ namespace {
 // even if a later scene asks again after they were destroyed.
 class ServicesCreated final : public engine::EngineModule {};
 
-// The notes the ad service shows while it fetches an ad: a small strip at the foot of the
-// screen that takes no pointer, so the screen under it (the privacy notice at start-up) stays
-// usable during the wait. Each silences the gameplay sounds while it shows.
+// The notes the ad service shows while it fetches an ad: a thin strip on the bottom edge of the
+// screen, below the privacy notice and the menu's tiles, that takes no pointer, so the screen
+// stays usable during the wait. Each silences the gameplay sounds while it shows.
 void buildAdOverlays(Engine& e, GameObject& service, game::AdsManager& ads) {
     GameObject& canvas = e.createObject("AdOverlays", &service);
     canvas.addComponent<engine::Canvas>().sortingOrder =
         engine::AdNetworks::kBannerSortingOrder - 1;
     canvas.addComponent<engine::RectTransform>().stretch();
     auto overlay = [&](const std::string& name, const std::string& text) -> GameObject& {
-        GameObject& strip = hud::panel(e, canvas, name, {0.5f, 0.0f}, {0, 150}, {760, 70});
-        hud::label(e, strip, "Text", {0.5f, 0.5f}, {0, 0}, {720, 60}, text, 30, true,
+        GameObject& strip = hud::panel(e, canvas, name, {0.5f, 0.0f}, {0, 4}, {640, 32});
+        hud::label(e, strip, "Text", {0.5f, 0.5f}, {0, 0}, {620, 30}, text, 22, true,
                    hud::colors::kAmber);
         for (GameObject* part : {&strip, &strip.child(0)})
             if (auto* picture = part->getComponent<engine::Image>()) picture->raycastTarget = false;
