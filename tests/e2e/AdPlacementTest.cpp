@@ -63,10 +63,9 @@ TEST_F(GameTest, AdsAFailedInterstitialIsNotReloadedAndTheSecondNetworkStandsIn)
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         if (c.settings) std::ofstream(dataDir / "ads.json") << c.settings;
-        const auto r = runGame(dataDir, "load menu\nseconds 2\nads fail mobile off\n" +
-                                            times(kSettingsBack, 3) +
-                                            "seconds 4\nads close\nseconds 2\n" +
-                                            times(kSettingsBack, 3));
+        const auto r = runGame(
+            dataDir, "load menu\nseconds 2\nads fail mobile off\n" + times(kSettingsBack, 3) +
+                         "seconds 4\nads close\nseconds 2\n" + times(kSettingsBack, 3));
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(occurrences(r.output, std::string("ads showing ") + c.network + " interstitial"),
                   2)
