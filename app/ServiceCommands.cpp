@@ -1,5 +1,6 @@
 #include "app/ServiceCommands.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -9,8 +10,11 @@
 
 #include "engine/services/AdNetwork.h"
 #include "engine/services/ConsentClient.h"
+#include "engine/services/NotificationClient.h"
 #include "engine/services/RemoteValuesClient.h"
+#include "engine/services/ReviewClient.h"
 #include "engine/services/ServicesApp.h"
+#include "engine/services/ShareClient.h"
 
 namespace app {
 
@@ -220,6 +224,54 @@ void ads(Driver& d, const Args& args) {
     }
 }
 
+// The pending reminders, soonest first, with their fire times in UTC.
+void reminders(Driver& d, const Args& args) {
+    if (!args.empty()) throw DriverError("usage: reminders");
+    const auto pending = engine::NotificationClient::of(d.engine()).scheduled();
+    d.out() << "reminders " << pending.size() << '\n';
+    for (const auto& r : pending) {
+        const auto in = std::chrono::duration_cast<std::chrono::seconds>(
+            r.notification.fireTime - d.engine().platform().now());
+        d.out() << fmt::format("reminder \"{}\" at {:%Y-%m-%d %H:%M:%S} UTC (in {} s) on {}\n",
+                               r.notification.title,
+                               std::chrono::floor<std::chrono::seconds>(r.notification.fireTime),
+                               in.count(), r.channel);
+    }
+}
+
+void review(Driver& d, const Args& args) {
+    engine::ReviewClient& client = engine::ReviewClient::of(d.engine());
+    const std::string what = args.empty() ? "" : args[0];
+    auto code = [&](const std::string& word) {
+        try {
+            std::size_t used = 0;
+            const int c = std::stoi(word, &used);
+            if (used == word.size()) return c;
+        } catch (const std::exception&) {
+        }
+        throw DriverError(fmt::format("'{}' is not an error code", word));
+    };
+    if (what == "fail" && args.size() == 3 && args[1] == "request")
+        client.requestError = code(args[2]);
+    else if (what == "fail" && args.size() == 3 && args[1] == "launch")
+        client.launchError = code(args[2]);
+    else if (what == "fail" && args.size() == 2 && args[1] == "off")
+        client.requestError.reset(), client.launchError.reset();
+    else if (what == "status" && args.size() == 1)
+        d.out() << "review flows requested " << client.flowsRequested() << " launched "
+                << client.flowsLaunched() << '\n';
+    else
+        throw DriverError("usage: review fail request|launch CODE | fail off | status");
+}
+
+void shares(Driver& d, const Args& args) {
+    if (!args.empty()) throw DriverError("usage: shares");
+    const auto& all = engine::ShareClient::of(d.engine()).shares();
+    d.out() << "shares " << all.size() << '\n';
+    for (const auto& s : all)
+        d.out() << fmt::format("share {} \"{}\" \"{}\"\n", s.type, s.subject, s.text);
+}
+
 }  // namespace
 
 void addServiceCommands(Driver& driver) {
@@ -233,6 +285,9 @@ void addServiceCommands(Driver& driver) {
     driver.addCommand("remote", remote);
     driver.addCommand("consent", consent);
     driver.addCommand("ads", ads);
+    driver.addCommand("reminders", reminders);
+    driver.addCommand("review", review);
+    driver.addCommand("shares", shares);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "app/window/FpsOverlay.h"
 #include "app/window/WindowPlacement.h"
 #include "engine/render/GraphicsSettings.h"
+#include "engine/services/ShareClient.h"
 #include "engine/ui/Pointer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -193,6 +194,8 @@ int WindowApp::runInteractive() {
     // No screenshots in play: frames go straight to the window.
     renderer_->keepFrames(false);
     std::size_t urlsOpened = e.platform().openedUrls().size();
+    // The desktop's stand-in for a share sheet: what the game shares goes on the clipboard.
+    std::size_t shared = engine::ShareClient::of(e).shares().size();
     auto last = Clock::now();
     // Without vsync (or while hidden) frames are capped so as not to spin.
     constexpr auto kShortestFrame = std::chrono::microseconds(1000000 / 144);
@@ -203,6 +206,8 @@ int WindowApp::runInteractive() {
         step(dt);
         const auto& urls = e.platform().openedUrls();
         for (; urlsOpened < urls.size(); ++urlsOpened) SDL_OpenURL(urls[urlsOpened].c_str());
+        const auto& shares = engine::ShareClient::of(e).shares();
+        for (; shared < shares.size(); ++shared) SDL_SetClipboardText(shares[shared].text.c_str());
         const auto shortest = hidden_ ? std::chrono::microseconds(50000) : kShortestFrame;
         if (Clock::now() - now < shortest) std::this_thread::sleep_until(now + shortest);
     }

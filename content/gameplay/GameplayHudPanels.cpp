@@ -7,12 +7,15 @@
 #include "content/scenes/HomeWay.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Components.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdMarkers.h"
 #include "game/gameplay/LevelComp.h"
 #include "game/gameplay/LevelFail.h"
 #include "game/gameplay/LevelTextSound.h"
 #include "game/gameplay/timer.h"
 #include "game/menus/RewardedVideoButton.h"
+#include "game/rewards/CashUpdate.h"
 #include "game/rewards/RewardManager.h"
 
 namespace content {
@@ -166,6 +169,13 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
     level.Game_Elements.levelCompleteReward =
         hud::label(e, coinLine, "Caption", {0.0f, 0.5f}, {84, 0}, {200, 60}, "COINS", 30, true);
     level.Game_Elements.gameCompleteRewardCoinsObj = coinLine;
+    // A burst of gold over the coin line once the figures have settled.
+    auto& cheer = e.createObject("Celebration", &coinLine).addComponent<engine::ParticleSystem>();
+    cheer.look = "sparks";
+    cheer.startColor = colors::kGold;
+    cheer.looping = false;
+    cheer.playOnAwake = false;
+    panel.addComponent<game::CoinsAnim>().happyParticle = cheer.gameObject();
     GameObject& gemLine =
         hud::panel(e, win, "GemReward", {0.5f, 1.0f}, {160, -540}, {300, 80}, colors::kGlassLight);
     hud::image(e, gemLine, "Icon", {0.0f, 0.5f}, {16, 0}, {54, 54}, "star",
@@ -215,6 +225,8 @@ void buildCompletion(engine::Engine& e, GameObject& hud, game::gameManager& leve
     burst.playOnAwake = false;
     collect.setActive(false);
     comp.coinCollect = collect;
+
+    buildMultiplierPanel(e, panel);
 }
 
 void buildFailure(engine::Engine& e, GameObject& hud, game::gameManager& level,
@@ -287,6 +299,9 @@ void buildLoadingScreen(engine::Engine& e, GameObject& hud, game::gameManager& l
     hud::image(e, loading, "Spinner", kCentre, {0, 60}, {120, 120}, "ring", colors::kAmber)
         .raycastTarget = false;
     hud::label(e, loading, "Text", kCentre, {0, -60}, {800, 80}, "LOADING...", 56, true);
+    // The big banner shows under the spinner while the next level loads.
+    loading.addComponent<game::AdmobBigBannerAd>().adPosition =
+        static_cast<int>(engine::AdPosition::Bottom);
     loading.setActive(false);
     level.loadingScreen = loading;
     level.Game_Elements.LoadingScreen = loading;

@@ -21,6 +21,11 @@ void buildFlightButtons(engine::Engine& e, engine::GameObject& flight, game::gam
 engine::GameObject& buildHudPanels(engine::Engine& e, engine::GameObject& hud,
                                    game::gameManager& level, game::uiManager& ui);
 
+// On the completion panel's screen `screen`, beside its window: the multiplier offer, a needle
+// swinging over x2, x3 and x5 zones of the level's coins, its CLAIM (a rewarded video) and NO
+// THANKS buttons.
+void buildMultiplierPanel(engine::Engine& e, engine::GameObject& screen);
+
 // The run's analytics events that the display's buttons send (the level in play, counted from
 // 0, where an event takes a number):
 // - the objective's OK: GameplayStart_T (story mode) or GameplayStart_R (checkpoint mode);

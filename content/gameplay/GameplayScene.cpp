@@ -20,6 +20,7 @@
 #include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/gameManager.h"
+#include "game/services/ReviewController.h"
 #include "game/state/my_SaveData.h"
 
 namespace content {
@@ -177,6 +178,8 @@ void buildGameplayScene(engine::Engine& e) {
     offers.craftOfferLevels = tables.craftOffer;
 
     e.createObject("LevelLoader").addComponent<game::LevelLoader>();
+    // Asked for the store's review prompt after the first story level.
+    e.createObject("ReviewController").addComponent<game::ReviewController>();
 }
 
 std::string gameplaySceneRefusal(engine::Engine& e) {

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
+#include "game/ads/AdMarkers.h"
 #include "game/gameplay/LevelNOw.h"
 #include "game/gameplay/ModeProgress.h"
 #include "game/menus/LevelSelection.h"
@@ -289,6 +290,8 @@ void loadingOverlay(engine::Engine& e, GameObject& canvas, game::LevelSelection&
     GameObject& calling = hud::label(e, loading, "Preparing", kCentre, {0, -70}, {900, 50},
                                      "Preparing your flight", 32, false, colors::kMuted)
                               .gameObject();
+    // Shown when Play starts the level: an interstitial on the way into the flight.
+    calling.addComponent<game::Adcall>();
     loading.setActive(false);
     screen.LoadingPenal = loading;
     screen.ADcalling = calling;

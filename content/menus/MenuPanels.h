@@ -26,6 +26,8 @@ void buildSpinWheel(engine::Engine& e, MenuParts& parts, engine::Button& menuBut
 // The lottery strip (opened by `menuButton` and by the offer's button) and its result panel.
 void buildLottery(engine::Engine& e, MenuParts& parts, engine::Button& menuButton,
                   engine::Button& offerButton);
+// The five-step video coin ladder (opened by `menuButton`), with the balance.
+void buildCoinLadder(engine::Engine& e, MenuParts& parts, engine::Button& menuButton);
 // The exit confirmation.
 void buildExitPanel(engine::Engine& e, MenuParts& parts);
 

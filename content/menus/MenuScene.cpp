@@ -7,6 +7,7 @@
 #include "content/menus/MenuPanels.h"
 #include "content/menus/MenuStage.h"
 #include "content/menus/MenuStyle.h"
+#include "content/menus/OutwardServices.h"
 #include "content/menus/PanelQueue.h"
 #include "content/menus/SettingsPanel.h"
 #include "content/scenes/LoadingScreens.h"
@@ -29,6 +30,10 @@ void readLinks(engine::Engine& e, game::MainMenu& menu) {
     menu.storePage = links.text("storePage");
     menu.developerPage = links.text("developerPage");
     menu.privacyPolicyPage = links.text("privacyPolicy");
+    // The reminder, the share text and the promoted games are the outward services' own.
+    (void)links.optionalObject("reminder");
+    (void)links.optionalObject("share");
+    (void)links.optionalObjects("promotedGames");
     links.finish();
 }
 
@@ -92,6 +97,8 @@ void buildMenuScene(engine::Engine& e) {
                                    "LOTTERY", "coin", colors::kGo);
     engine::Button& daily = tile(e, menus, "DailyRewardButton", {0.0f, 0.0f}, {560, 40}, tileSize,
                                  "DAILY REWARD", "star", {0.62f, 0.45f, 0.12f, 1.0f});
+    engine::Button& freeCoins = tile(e, menus, "FreeCoinsButton", {0.0f, 0.0f}, {820, 40}, tileSize,
+                                     "FREE COINS", "coin", colors::kAmber);
 
     // The pages, right.
     const char* linkOps[] = {"RateUs", "moreGames", "PrivacyPolicy"};
@@ -103,6 +110,8 @@ void buildMenuScene(engine::Engine& e) {
                               {-30, -160 - 92.0f * static_cast<float>(i)}, {300, 76}, linkTexts[i],
                               colors::kNeutral, linkIcons[i]),
                   menu, linkOps[i]);
+
+    buildOutwardServices(e, menus);
 
     // Play, bottom right, and the first-run pointer at it.
     engine::Button& play = hud::button(e, menus, "PlayButton", {1.0f, 0.0f}, {-40, 40}, {560, 180},
@@ -142,6 +151,7 @@ void buildMenuScene(engine::Engine& e) {
     buildDailyReward(e, parts, daily);
     buildSpinWheel(e, parts, spin);
     buildLottery(e, parts, lottery, open);
+    buildCoinLadder(e, parts, freeCoins);
     SettingsPanel settings = buildSettingsPanel(e, canvas);
     setActiveOnClick(settingsButton, *settings.screen, true);
     bindClick(*settings.back, menu, "Settingbackad");

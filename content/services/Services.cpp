@@ -1,5 +1,9 @@
 #include "content/services/Services.h"
 
+#include "content/gameplay/HudStyle.h"
+
+#include "engine/services/AdNetwork.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/AdMarkers.h"
 #include "game/ads/AdMobScript.h"
 #include "game/ads/AdsManager.h"
@@ -22,6 +26,28 @@ namespace {
 // even if a later scene asks again after they were destroyed.
 class ServicesCreated final : public engine::EngineModule {};
 
+// The notes the ad service shows while it fetches an ad: a thin strip on the bottom edge of the
+// screen, below the privacy notice and the menu's tiles, that takes no pointer, so the screen
+// stays usable during the wait. Each silences the gameplay sounds while it shows.
+void buildAdOverlays(Engine& e, GameObject& service, game::AdsManager& ads) {
+    GameObject& canvas = e.createObject("AdOverlays", &service);
+    canvas.addComponent<engine::Canvas>().sortingOrder =
+        engine::AdNetworks::kBannerSortingOrder - 1;
+    canvas.addComponent<engine::RectTransform>().stretch();
+    auto overlay = [&](const std::string& name, const std::string& text) -> GameObject& {
+        GameObject& strip = hud::panel(e, canvas, name, {0.5f, 0.0f}, {0, 4}, {640, 32});
+        hud::label(e, strip, "Text", {0.5f, 0.5f}, {0, 0}, {620, 30}, text, 22, true,
+                   hud::colors::kAmber);
+        for (GameObject* part : {&strip, &strip.child(0)})
+            if (auto* picture = part->getComponent<engine::Image>()) picture->raycastTarget = false;
+        strip.addComponent<game::adscalling>();
+        strip.setActive(false);
+        return strip;
+    };
+    ads.Adsfeature = overlay("Adsfeature", "AN ADVERTISEMENT IS ON ITS WAY...");
+    ads.Adsreward = overlay("Adsreward", "YOUR VIDEO IS LOADING...");
+}
+
 }  // namespace
 
 void ensureServices(Engine& e) {
@@ -38,7 +64,9 @@ void ensureServices(Engine& e) {
     e.createObject("FirebaseInitializer").addComponent<game::FirebaseInitializer>();
 
     // The ad service, the second network's own component and the banner backdrop.
-    e.createObject("AdsManager").addComponent<game::AdsManager>();
+    GameObject& service = e.createObject("AdsManager");
+    auto& ads = service.addComponent<game::AdsManager>();
+    buildAdOverlays(e, service, ads);
     e.createObject("AdMobScript").addComponent<game::AdMobScript>();
     GameObject& backdrop = e.createObject("BannerBgManager");
     backdrop.addComponent<game::BannerBgManager>();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -274,8 +276,10 @@ void BannerBgManager::draw(const char* name, const Backdrop& texture, glm::vec2 
     face.getComponent<engine::RectTransform>()->sizeDelta = {thinSides ? -2.0f : -2 * b, -2 * b};
     face.getComponent<engine::Image>()->color = fill;
     auto& trt = *text->getComponent<engine::RectTransform>();
-    trt.anchoredPosition = {labelAt.x, -labelAt.y};
     const float labelWidth = std::string_view(label).size() > 2 ? 340.0f : label_Widht + 10.0f;
+    // A label at the screen's edge (a full-width backdrop's) is kept inside the screen.
+    const float right = static_cast<float>(engine().device().screenWidth) - b;
+    trt.anchoredPosition = {std::min(labelAt.x, right - labelWidth), -labelAt.y};
     trt.sizeDelta = {labelWidth, static_cast<float>(label_Height)};
     auto& t = *text->getComponent<engine::Text>();
     t.text = label;

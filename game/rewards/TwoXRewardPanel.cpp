@@ -43,6 +43,8 @@ void TwoXRewardPanel::onEnable() {
     if (engine::GameObject* go = RewardDoubleshow.get()) go->setActive(false);
     if (engine::GameObject* go = Rewardsimpleshow.get()) go->setActive(true);
     if (my_SaveData::Instance().CurrentLevel > 2) toMoveStick = true;
+    // The texts follow the needle from the first frame, also where it stands still.
+    readNeedle();
     if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowInterstialAds();
 }
 

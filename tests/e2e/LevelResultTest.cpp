@@ -114,6 +114,8 @@ TEST_F(GameTest, LevelResultACompletionShowsThePanelsFiguresAndStoresTheKeys) {
                                "print key coins\n"
                                "print key gems\n"
                                "print key UnlockedPlayer6\n"
+                               // the multiplier offer's interstitial
+                               "seconds 3.5\nads close\n"
                                "click Results/CompletePanel/Window/DoubleRewardButton\n"
                                // the doubling is paid for a video watched to the end
                                "seconds 6\n"

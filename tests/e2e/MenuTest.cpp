@@ -57,7 +57,7 @@ TEST_F(GameTest, AFirstVisitGoesThroughTheMenuWithTheKeyboardAlone) {
         "print key coins\n"
         "print key SpinTutorial\n"
         "print focus\n" +
-        tap("NavLeft", 2) + "print focus\n" + tap("Submit") +
+        tap("NavLeft", 3) + "print focus\n" + tap("Submit") +  // past FREE COINS and DAILY REWARD
         "print active MenuCanvas/Lottery\n"
         "print focus\n" +
         tap("Submit") +  // start the strip
@@ -92,7 +92,7 @@ TEST_F(GameTest, AFirstVisitGoesThroughTheMenuWithTheKeyboardAlone) {
         "print active MenuCanvas/Settings\n" + tap("Cancel") +
         "print active MenuCanvas/Settings\n"
         "print key settingback\n" +
-        tap("NavRight", 2) + "print focus\n" + tap("Submit") +
+        tap("NavRight", 3) + "print focus\n" + tap("Submit") +
         "frames 2\n"
         "print scene\n"
         "print events\n"

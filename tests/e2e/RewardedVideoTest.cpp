@@ -16,14 +16,16 @@ int occurrences(const std::string& text, const std::string& line) {
     return n;
 }
 
-// The second story level's completion panel, its coins paid (602 with a fresh save).
+// The second story level's completion panel, its coins paid (602 with a fresh save), and the
+// interstitial its multiplier offer brings closed.
 const std::string kCompletion =
     "setkey playMode int 1\n"
     "set my_SaveData.CurrentLevel 1\n"
     "load Gameplay1\n"
     "seconds 2\n"
     "call gameManager gameManager.levelCompleted\n"
-    "until active Results/CompletePanel within 20\n";
+    "until active Results/CompletePanel within 20\n"
+    "seconds 3.5\nads close\nframes 2\n";
 const std::string kDouble = "click Results/CompletePanel/Window/DoubleRewardButton\n";
 
 }  // namespace
@@ -118,9 +120,8 @@ TEST_F(GameTest, RewardedALateCompletionAfterASceneChangePaysNothing) {
     EXPECT_EQ(occurrences(r.output, "nothing granted"), 1) << r.output;
 }
 
-// Interstitials at the flow's fixed points: pausing and failing show one each; completing a
-// level with no multiplier offer shows none.
-TEST_F(GameTest, RewardedInterstitialsAppearAtThePauseAndTheFailurePanel) {
+// Pausing shows an interstitial (the other fixed points are in AdPlacementTest).
+TEST_F(GameTest, RewardedPausingShowsAnInterstitial) {
     const auto r = runGame(dataDir,
                            "setkey playMode int 1\nset my_SaveData.CurrentLevel 1\n"
                            "load Gameplay1\nseconds 3\nads status\n"
