@@ -287,14 +287,21 @@ void loadingOverlay(engine::Engine& e, GameObject& canvas, game::LevelSelection&
     GameObject& loading = hud::screen(e, canvas, "LoadingPanel", {0.02f, 0.04f, 0.08f, 0.92f});
     hud::label(e, loading, "Text", kCentre, {0, 20}, {900, 100}, "LOADING...", 72, true,
                colors::kText);
-    GameObject& calling = hud::label(e, loading, "Preparing", kCentre, {0, -70}, {900, 50},
-                                     "Preparing your flight", 32, false, colors::kMuted)
-                              .gameObject();
-    // Shown when Play starts the level: an interstitial on the way into the flight.
-    calling.addComponent<game::Adcall>();
     loading.setActive(false);
     screen.LoadingPenal = loading;
+}
+
+// "Preparing your flight" on the timed loading screen, shown by Play: an interstitial on the way
+// into the flight.
+void adCalling(engine::Engine& e, GameObject& loadingPanel, engine::Button& play,
+               game::LevelSelection& screen) {
+    GameObject& calling = hud::label(e, loadingPanel, "Preparing", kCentre, {0, -70}, {900, 50},
+                                     "Preparing your flight", 32, false, colors::kMuted)
+                              .gameObject();
+    calling.addComponent<game::Adcall>();
+    calling.setActive(false);
     screen.ADcalling = calling;
+    bindSetActive(play, calling, true);
 }
 
 }  // namespace
@@ -332,6 +339,8 @@ void buildLevelSelectionScene(engine::Engine& e) {
     screen.modeTwoLevels = two;
     freeUnlock(e, canvas, screen);
     loadingOverlay(e, canvas, screen);
+    adCalling(e, *loading.loadingPanel.get(),
+              *objective.findChild("PlayButton")->getComponent<engine::Button>(), screen);
 }
 
 }  // namespace content

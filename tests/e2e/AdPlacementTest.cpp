@@ -96,7 +96,7 @@ TEST_F(GameTest, AdsTheFailurePanelAndTheLevelSelectionsPlayShowOneInterstitialE
                               "click Canvas/ModeSelection/NextButton\nseconds 1\nads status\n"
                               "click Canvas/ModeOneLevels/Levels/Level1\n"
                               "click Canvas/ModeOneLevels/ObjectivePanel/PlayButton\n"
-                              "until scene Gameplay1 within 2\nframes 2\nads status\n");
+                              "until scene Gameplay1 within 10\nframes 2\nads status\n");
     ASSERT_EQ(play.exitCode, 0) << play.output;
     EXPECT_EQ(occurrences(play.output, "ads shown interstitial 0 "), 2) << play.output;
     EXPECT_NE(play.output.find("ads showing Mobile interstitial"), std::string::npos)
