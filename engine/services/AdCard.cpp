@@ -9,6 +9,7 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/NavigationScope.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReservedStrips.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -226,6 +227,11 @@ void AdBanner::place() {
     body.findChild("Fill")->findChild("Text")->getComponent<Text>()->fontSize =
         std::max(10, static_cast<int>(h * 0.4f));
     strip->setActive(visible_);
+    // The game's interface keeps clear of a banner along the top or bottom edge.
+    float top = 0.0f, bottom = 0.0f;
+    if (visible_ && spec_.position != AdPosition::Center)
+        (y < H / 2 ? top = y + h : bottom = H - y);
+    ReservedStrips::of(e).reserve(strip->name(), top, bottom);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/services/AdNetwork.h"
+#include "engine/ui/ReservedStrips.h"
 
 #include <fmt/format.h>
 
@@ -210,7 +211,10 @@ AdBanner::~AdBanner() {
     *alive_ = false;
     auto& list = networks_.banners_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    if (GameObject* strip = strip_.get()) networks_.engine_.destroy(*strip);
+    if (GameObject* strip = strip_.get()) {
+        ReservedStrips::of(networks_.engine_).release(strip->name());
+        networks_.engine_.destroy(*strip);
+    }
 }
 
 float AdBanner::widthPixels() const {

@@ -135,8 +135,8 @@ void UiLayout::build(Engine& engine, glm::vec2 screen) {
         c.canvas = const_cast<Canvas*>(canvas);
         c.scale = canvasScaleFor(canvas->referenceResolution, screen);
         canvases_.push_back(c);
-        const Rect full{0, 0, c.scale.size.x, c.scale.size.y};
-        visit(*go, static_cast<int>(canvases_.size() - 1), -1, full, UiAffine{}, nullptr);
+        const Rect area = canvasArea(*go, c.scale.size);
+        visit(*go, static_cast<int>(canvases_.size() - 1), -1, area, UiAffine{}, nullptr);
     }
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/ui/ReservedStrips.h"
+#include "engine/ui/Widgets.h"
+
 namespace engine {
 
 void RectTransform::inspect(Inspector<RectTransform>& t) {
@@ -35,12 +39,30 @@ struct Placement {
     glm::vec2 origin{0.0f, 0.0f};
 };
 
+}  // namespace
+
+Rect canvasArea(const GameObject& root, glm::vec2 canvasSize) {
+    const Rect whole{0, 0, canvasSize.x, canvasSize.y};
+    const ReservedStrips* strips = ReservedStrips::find(root.engine());
+    if (!strips || (strips->top() <= 0.0f && strips->bottom() <= 0.0f)) return whole;
+    const Canvas* canvas = root.getComponent<Canvas>();
+    if (!canvas || canvas->sortingOrder >= ReservedStrips::kFromSortingOrder) return whole;
+    const float screenHeight = static_cast<float>(root.engine().device().screenHeight);
+    if (screenHeight <= 0.0f) return whole;
+    const float perPixel = canvasSize.y / screenHeight;
+    const float top = std::min(strips->top() * perPixel, canvasSize.y / 2);
+    const float bottom = std::min(strips->bottom() * perPixel, canvasSize.y / 2);
+    return {0, bottom, canvasSize.x, canvasSize.y - top - bottom};
+}
+
+namespace {
+
 Placement place(const GameObject& object, glm::vec2 canvasSize) {
     const GameObject* parent = object.parent();
     const RectTransform* rt = object.getComponent<RectTransform>();
     const bool isCanvasRoot = !parent || !parent->getComponent<RectTransform>();
-    const Placement outer = isCanvasRoot ? Placement{Rect{0, 0, canvasSize.x, canvasSize.y}}
-                                         : place(*parent, canvasSize);
+    const Placement outer =
+        isCanvasRoot ? Placement{canvasArea(object, canvasSize)} : place(*parent, canvasSize);
     if (!rt) return outer;
     Placement p;
     p.rect = layoutRect(*rt, outer.rect);

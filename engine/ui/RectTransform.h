@@ -50,4 +50,8 @@ Rect layoutRect(const RectTransform& rt, const Rect& parent);
 // and one scaled to nothing takes its children with it.
 Rect canvasRect(const GameObject& object, glm::vec2 canvasSize);
 
+// The area a canvas lays its interface out in: the whole canvas, less the strips kept along
+// its top and bottom edges for what is drawn over the interface (ReservedStrips).
+Rect canvasArea(const GameObject& canvasRoot, glm::vec2 canvasSize);
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReservedStrips.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/AdsManager.h"
 
@@ -15,6 +16,9 @@ namespace game {
 namespace {
 
 constexpr int kSortingOrder = engine::AdNetworks::kBannerSortingOrder - 1;  // under the banner
+static_assert(kSortingOrder >= engine::ReservedStrips::kFromSortingOrder,
+              "the backdrop keeps the whole screen, as the banner does");
+constexpr const char* kBackdropNames[] = {"Banner", "Adaptive", "Native"};
 
 bool portrait(engine::ScreenOrientation o) {
     return o == engine::ScreenOrientation::Portrait ||
@@ -242,6 +246,18 @@ void BannerBgManager::build(Backdrop& texture, float& width, float& height, bool
 
 void BannerBgManager::hideAll() {
     if (engine::GameObject* root = root_.get(); root && root->activeSelf()) root->setActive(false);
+    for (const char* name : kBackdropNames) reserveStrip(name, 0.0f, 0.0f);
+}
+
+void BannerBgManager::onDisable() {
+    hideAll();
+}
+
+void BannerBgManager::reserveStrip(const char* name, float top, float bottom) {
+    auto* strips = engine::ReservedStrips::find(engine());
+    if (!strips && top <= 0.0f && bottom <= 0.0f) return;
+    engine::ReservedStrips::of(engine()).reserve(std::string("BannerBackdrop/") + name, top,
+                                                 bottom);
 }
 
 void BannerBgManager::draw(const char* name, const Backdrop& texture, glm::vec2 at, glm::vec2 size,
@@ -266,7 +282,20 @@ void BannerBgManager::draw(const char* name, const Backdrop& texture, glm::vec2 
     }
     panel->setActive(texture.built);
     text->setActive(texture.built);
-    if (!texture.built) return;
+    if (!texture.built) {
+        reserveStrip(name, 0.0f, 0.0f);
+        return;
+    }
+    // The backdrop and its label, measured from the screen's top edge.
+    const float screenHeight = static_cast<float>(engine().device().screenHeight);
+    const float from = std::min(at.y, labelAt.y);
+    const float to = std::max(at.y + size.y, labelAt.y + static_cast<float>(label_Height));
+    if (to <= screenHeight / 2)
+        reserveStrip(name, to, 0.0f);
+    else if (from >= screenHeight / 2)
+        reserveStrip(name, 0.0f, screenHeight - from);
+    else
+        reserveStrip(name, 0.0f, 0.0f);
     auto& rt = *panel->getComponent<engine::RectTransform>();
     rt.anchoredPosition = {at.x, -at.y};
     rt.sizeDelta = size;

@@ -59,6 +59,7 @@ class BannerBgManager : public engine::Script<BannerBgManager> {
     void update() override;
     // The interface pass: placed in lateUpdate, just before the frame is drawn.
     void lateUpdate() override;
+    void onDisable() override;
 
     // Sizes in screen pixels; not positive: the kind's default size.
     void SetBannerSize(float width, float height);
@@ -84,6 +85,8 @@ class BannerBgManager : public engine::Script<BannerBgManager> {
               glm::vec4 fill, glm::vec4 border, bool thinSides, const char* label,
               glm::vec2 labelAt);
     void hideAll();
+    // Keeps the game's interface clear of a backdrop drawn at the screen's top or bottom.
+    void reserveStrip(const char* name, float top, float bottom);
     engine::Handle<engine::GameObject> root_;
 };
 

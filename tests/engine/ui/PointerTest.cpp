@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReservedStrips.h"
 #include "engine/ui/Widgets.h"
 
 using namespace engine;
@@ -439,3 +440,54 @@ TEST_F(PointerTest, CanvasesAreLaidOutBySortingOrderThenSceneOrderWhicheverEnabl
     EXPECT_THAT(canvasNames(pointer),
                 ::testing::ElementsAre("Back", "Canvas", "First", "Inner", "Top"));
 }
+
+namespace {
+
+// A strip kept along the top of the screen (a banner's) moves the interface's top edge down
+// below it, for drawing and hits alike; the canvases drawn over the interface keep the whole
+// screen, and the interface has it back once the strip is released.
+TEST_F(PointerTest, AReservedStripKeepsTheInterfaceClearOfIt) {
+    engine.device().screenWidth = 1920;
+    engine.device().screenHeight = 1080;
+    auto topButton = [&](GameObject& parent, const std::string& name, int* clicks) -> Button& {
+        Button& b = button(parent, name, {0, 0}, {200, 80}, clicks);
+        auto& rt = *b.gameObject().getComponent<RectTransform>();
+        rt.anchorAt({0.5f, 1.0f});
+        rt.pivot = {0.5f, 1.0f};
+        return b;
+    };
+    int backClicks = 0, overClicks = 0;
+    Button& back = topButton(*canvas, "Back", &backClicks);
+    GameObject& over = makeCanvas("Over", ReservedStrips::kFromSortingOrder);
+    Button& banner = topButton(over, "Banner", &overClicks);
+    auto topOf = [&](const Button& b) {
+        const UiLayout& l = pointer.layout();
+        const Rect drawn =
+            l.elements()[static_cast<std::size_t>(l.indexOf(&b.gameObject()))].canvasBounds();
+        EXPECT_FLOAT_EQ(drawn.y, canvasRect(b.gameObject(), {1920, 1080}).y);
+        return drawn.y + drawn.height;
+    };
+    EXPECT_FLOAT_EQ(topOf(back), 1080.0f);
+
+    // The interface is laid out once a frame: a strip counts from the next.
+    ReservedStrips::of(engine).reserve("banner", 100.0f, 0.0f);
+    engine.frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(topOf(back), 980.0f);
+    EXPECT_FLOAT_EQ(topOf(banner), 1080.0f);
+    click({960, 1010});  // under the strip: only what is drawn over the interface is there
+    EXPECT_EQ(backClicks, 0);
+    EXPECT_EQ(overClicks, 1);
+    click({960, 960});
+    EXPECT_EQ(backClicks, 1);
+
+    // The widest strip counts; released, the interface has the screen back.
+    ReservedStrips::of(engine).reserve("backdrop", 140.0f, 0.0f);
+    engine.frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(topOf(back), 940.0f);
+    ReservedStrips::of(engine).release("backdrop");
+    ReservedStrips::of(engine).release("banner");
+    engine.frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(topOf(back), 1080.0f);
+}
+
+}  // namespace
