@@ -3,6 +3,7 @@
 #include "content/Wiring.h"
 #include "content/gameplay/GameplayHudParts.h"
 #include "content/gameplay/HudStyle.h"
+#include "content/gameplay/SliderHandle.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
@@ -99,14 +100,20 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     level.leveltext =
         makeText(e, flight, "LevelText", {0.5f, 1.0f}, {0, -50}, {400, 60}, "Level", 44);
     level.timerText = makeText(e, flight, "Timer", {0.5f, 1.0f}, {0, -110}, {300, 50}, "00:00", 40);
-    // The right-hand read-outs keep left of the camera button, wide enough for an altitude
-    // such as "-105.0001 Feet" on one line.
+    // The right-hand read-outs keep left of the camera button and right of the ring pointer
+    // under the clock, wide enough for an altitude such as "-105.0001 Feet" on one line. They
+    // sit on a glass plate of their own: a ring or the bright sky behind them would otherwise
+    // swallow the white figures.
+    GameObject& readouts = hud::panel(e, flight, "Readouts", {1.0f, 1.0f}, {-390, -26}, {360, 196},
+                                      {0.03f, 0.05f, 0.08f, 0.55f});
+    for (auto* image : readouts.getComponentsInChildren<engine::Image>(true))
+        image->raycastTarget = false;
     level.targetText =
-        makeText(e, flight, "Target", {1.0f, 1.0f}, {-420, -50}, {420, 60}, "0KM", 40);
+        makeText(e, readouts, "Target", {0.5f, 1.0f}, {0, -10}, {340, 60}, "0KM", 40);
     level.planeSpeedText =
-        makeText(e, flight, "Speed", {1.0f, 1.0f}, {-420, -110}, {420, 50}, "0", 36);
+        makeText(e, readouts, "Speed", {0.5f, 1.0f}, {0, -72}, {340, 50}, "0", 36);
     level.planeAltitudeText =
-        makeText(e, flight, "Altitude", {1.0f, 1.0f}, {-420, -160}, {420, 50}, "0 Feet", 36);
+        makeText(e, readouts, "Altitude", {0.5f, 1.0f}, {0, -128}, {340, 50}, "0 Feet", 36);
 
     // Gauges (fuel, boost, damage) under the level label.
     level.fuelSlider = gauge(e, flight, "FuelGauge", {200, -150}, {0.95f, 0.75f, 0.1f, 1.0f});
@@ -144,15 +151,25 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     race.maxValue = 20.0f;
     level.raceSlider = race;
     addShortcut(race, "ThrottleUp", "ThrottleDown");
+    // The slider draws its own knob at its value; "Handle" is an unseen place-holder that rides
+    // on that knob, for the hints that point at it (a picture of its own would be a second
+    // knob, left behind at the foot of the track).
     GameObject& handle =
-        makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 40}, {110, 60}, {1, 1, 1, 0.8f});
-    handle.getComponent<engine::Image>()->sprite = "handle";
+        makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 0}, {110, 60}, {1, 1, 1, 0.0f});
+    handle.getComponent<engine::Image>()->raycastTarget = false;
+    handle.getComponent<engine::Image>()->setEnabled(false);
+    handle.addComponent<SliderHandle>();
     level.sliderHandle = handle;
+    // Left of the knob: slide it (up), or slide it down to slow.
     GameObject& pointer =
         makePanel(e, handle, "Hint", {0.5f, 0.5f}, {-90, 0}, {60, 60}, {1.0f, 0.85f, 0.2f, 0.9f});
+    pointer.getComponent<engine::Image>()->sprite = "arrow_up";
+    pointer.getComponent<engine::Image>()->raycastTarget = false;
     pointer.setActive(false);
     GameObject& pointerLow = makePanel(e, handle, "HintLow", {0.5f, 0.5f}, {-90, -60}, {60, 60},
                                        {1.0f, 0.85f, 0.2f, 0.9f});
+    pointerLow.getComponent<engine::Image>()->sprite = "arrow_down";
+    pointerLow.getComponent<engine::Image>()->raycastTarget = false;
     pointerLow.setActive(false);
     GameObject& protector = makePanel(e, flight, "HandleProtector", {1.0f, 0.5f}, {-110, -120},
                                       {130, 440}, {0, 0, 0, 0.01f});
