@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/NavigationScope.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiNavigator.h"
 #include "engine/ui/Widgets.h"
@@ -24,21 +25,23 @@ constexpr glm::vec2 kScreen{1920, 1080};
 struct Flight {
     int savedLevel = game::my_SaveData::Instance().CurrentLevel;
     Engine engine;
-    Flight() {
+    // `level`'s opening plays unless `skipOpening` is false.
+    explicit Flight(bool objectiveTaken = true, int level = 0, bool skipOpening = true) {
         content::install(engine);
         Pointer::of(engine).setScreenSize(kScreen);
         engine.store().setInt("playMode", 1);
         for (const char* lesson : {"Level2Tutorial", "Level3Tutorial", "Feulguide"})
             engine.store().setInt(lesson, 1);
-        game::my_SaveData::Instance().CurrentLevel = 0;
+        game::my_SaveData::Instance().CurrentLevel = level;
         engine.loadScene("Gameplay1");
         engine.frame(kFrame);
         engine.frame(kFrame);
         // No ad service: its cards are not the display's to lay out.
         game::OptionalPartners::clear();
+        if (!skipOpening) return;
         game::gameManager::instance->startSkip();
-        game::gameManager::instance->Get_Objective();
-        run(1.0);
+        if (objectiveTaken) game::gameManager::instance->Get_Objective();
+        run(objectiveTaken ? 1.0 : 3.0);
     }
     Flight(const Flight&) = delete;
     Flight& operator=(const Flight&) = delete;
@@ -111,6 +114,16 @@ void checkPanel(Flight& f, const std::string& state, const std::vector<std::stri
         boxes.push_back(box);
         placed.push_back(go.path());
     }
+    // The texts of the panel on top keep off its buttons (a button's own caption aside).
+    const NavigationScope* top = UiNavigator::of(f.engine).topScope();
+    ASSERT_NE(top, nullptr);
+    for (const UiElement& e : layout.elements()) {
+        if (!e.text || e.text->text.empty() || !within(e.object, top->gameObject())) continue;
+        const Rect box = e.canvasBounds();
+        for (std::size_t j = 0; j < boxes.size(); ++j)
+            EXPECT_FALSE(!within(e.object, members[j]->gameObject()) && overlap(box, boxes[j]))
+                << e.object->path() << " runs into " << placed[j];
+    }
     for (const std::string& path : covered) {
         const GameObject* hit = hitAt(layout, f.find(path));
         EXPECT_FALSE(hit && within(hit, f.find(path))) << path << " still takes the mouse";
@@ -144,6 +157,13 @@ TEST(HudLayout, EveryPanelOverTheFlight) {
     }
 }
 
+TEST(HudLayout, TheObjectivePanel) {
+    Flight f(false);
+    ASSERT_TRUE(f.find("HUD/ObjectivePanel").activeInHierarchy());
+    f.run(4.0);  // typed out whole
+    checkPanel(f, "the objective", kFlightButtons);
+}
+
 TEST(HudLayout, TheResultPanels) {
     {
         Flight f;
@@ -171,15 +191,24 @@ TEST(HudLayout, TheResultPanels) {
     }
 }
 
-// The figures and gauges of the flight interface keep apart: none is drawn over another, and
-// the race slider's knob is the one knob it shows.
+// The figures, gauges, controls and messages of the flight interface keep apart, all of them
+// up at once: none is drawn over another; and the race slider's knob is the one knob it shows.
 TEST(HudLayout, TheFlightsReadOutsKeepApart) {
     Flight f;
-    f.find("RouteMarker/Pointer").setActive(true);
-    f.engine.frame(kFrame);
+    const std::vector<std::string> popups = {"RouteMarker/Pointer",
+                                             "HUD/PlaneCanvas/BonusCoins",
+                                             "HUD/PlaneCanvas/CheckpointHint",
+                                             "HUD/PlaneCanvas/EngineFail",
+                                             "HUD/PlaneCanvas/FuelLow",
+                                             "HUD/PlaneCanvas/FuelAlert",
+                                             "HUD/PlaneCanvas/SecurityCaution",
+                                             "HUD/PlaneCanvas/Warning"};
+    // Laid out as they stand, before the level's own checks take the alerts away again.
+    for (const std::string& path : popups) f.find(path).setActive(true);
+    f.find("HUD/PlaneCanvas/NitroButton").setActive(true);
     UiLayout layout;
     layout.build(f.engine, kScreen);
-    const std::vector<std::string> parts = {
+    std::vector<std::string> parts = {
         "HUD/PlaneCanvas/LevelNo",        "HUD/PlaneCanvas/LevelText",
         "HUD/PlaneCanvas/Timer",          "HUD/PlaneCanvas/Readouts",
         "HUD/PlaneCanvas/FuelGauge",      "HUD/PlaneCanvas/BoostGauge",
@@ -187,7 +216,17 @@ TEST(HudLayout, TheFlightsReadOutsKeepApart) {
         "HUD/PlaneCanvas/BoostCaption",   "HUD/PlaneCanvas/DamageCaption",
         "HUD/PlaneCanvas/CameraButton",   "HUD/PlaneCanvas/RaceButton",
         "HUD/PlaneCanvas/RaceSlider",     "HUD/PlaneCanvas/PauseButton",
-        "HUD/PlaneCanvas/ControlsButton", "RouteMarker/Pointer"};
+        "HUD/PlaneCanvas/ControlsButton", "HUD/PlaneCanvas/BoostButton",
+        "HUD/PlaneCanvas/CruiseButton",   "HUD/PlaneCanvas/NitroButton",
+        "HUD/PlaneCanvas/SpeedUpButton",  "HUD/PlaneCanvas/SpeedDownButton",
+        "HUD/PlaneCanvas/BrakeButton"};
+    parts.insert(parts.end(), popups.begin(), popups.end());
+    // Whichever set of steering controls the player chose.
+    for (const char* steering :
+         {"HUD/PlaneCanvas/JoystickControls/Joystick", "HUD/PlaneCanvas/ArrowButtons/Up",
+          "HUD/PlaneCanvas/ArrowButtons/Down", "HUD/PlaneCanvas/ArrowButtons/Left",
+          "HUD/PlaneCanvas/ArrowButtons/Right"})
+        if (f.find(steering).activeInHierarchy()) parts.push_back(steering);
     std::vector<Rect> boxes;
     for (const std::string& path : parts) {
         const int index = layout.indexOf(&f.find(path));
@@ -204,7 +243,7 @@ TEST(HudLayout, TheFlightsReadOutsKeepApart) {
     const int plate = layout.indexOf(&f.find("HUD/PlaneCanvas/Readouts"));
     const Rect p = layout.elements()[static_cast<std::size_t>(plate)].canvasBounds();
     for (const char* name : {"Target", "Speed", "Altitude"}) {
-        const int i = layout.indexOf(&f.find(std::string("HUD/PlaneCanvas/Readouts/") + name));
+        const int i = layout.indexOf(&f.find(std::string("HUD/PlaneCanvas/") + name));
         const Rect r = layout.elements()[static_cast<std::size_t>(i)].canvasBounds();
         EXPECT_TRUE(r.x >= p.x && r.y >= p.y && r.x + r.width <= p.x + p.width &&
                     r.y + r.height <= p.y + p.height)
@@ -226,6 +265,33 @@ TEST(HudLayout, TheFlightsReadOutsKeepApart) {
         EXPECT_NEAR(middle(knob).y, track.y + track.height * slider.normalizedValue(), 1.0f)
             << value;
     }
+}
+
+// In an opening shot the skip button sits wholly on the letterbox's bottom bar, clear of the
+// dialogue, and takes the mouse.
+TEST(HudLayout, TheCutScenesSkipButtonSitsOnTheLetterbox) {
+    Flight f(false, 3, false);
+    f.run(3.0);
+    UiLayout layout;
+    layout.build(f.engine, kScreen);
+    const UiElement* bar = nullptr;
+    const UiElement* dialogue = nullptr;
+    for (const UiElement& e : layout.elements()) {
+        if (e.object->name() == "BottomBar") bar = &e;
+        if (e.object->name() == "Dialogue") dialogue = &e;
+    }
+    ASSERT_TRUE(bar && dialogue);
+    GameObject& skip = f.find("CutSceneControls/SkipCutScene");
+    ASSERT_TRUE(skip.activeInHierarchy());
+    const Rect b =
+        layout.elements()[static_cast<std::size_t>(layout.indexOf(&skip))].canvasBounds();
+    const Rect r = bar->canvasBounds();
+    EXPECT_TRUE(b.x >= r.x && b.y >= r.y && b.x + b.width <= r.x + r.width &&
+                b.y + b.height <= r.y + r.height);
+    EXPECT_FALSE(overlap(b, dialogue->canvasBounds()));
+    EXPECT_NEAR(r.width, kScreen.x, 1.0f);
+    const GameObject* hit = hitAt(layout, skip);
+    EXPECT_TRUE(hit && within(hit, skip));
 }
 
 }  // namespace
