@@ -145,9 +145,14 @@ void addCameras(engine::Engine& e, game::gameManager& level, GameObject& shot,
 void addFrame(engine::Engine& e, GameObject& shot, const CutSceneShot& data) {
     GameObject& frame = canvas(e, shot, "Frame", kShotCanvasOrder);
     for (auto [name, anchor] : {std::pair{"TopBar", glm::vec2{0.5f, 1.0f}},
-                                std::pair{"BottomBar", glm::vec2{0.5f, 0.0f}}})
-        hud::image(e, frame, name, anchor, {0, 0}, {1920, 110}, "", kLetterbox).raycastTarget =
-            false;
+                                std::pair{"BottomBar", glm::vec2{0.5f, 0.0f}}}) {
+        // Across the whole width, however wide the window.
+        engine::Image& bar = hud::image(e, frame, name, anchor, {0, 0}, {0, 110}, "", kLetterbox);
+        bar.raycastTarget = false;
+        auto* rt = bar.gameObject().getComponent<engine::RectTransform>();
+        rt->anchorMin.x = 0.0f;
+        rt->anchorMax.x = 1.0f;
+    }
 
     GameObject& panel = hud::panel(e, frame, "Dialogue", {0.5f, 0.0f}, {0, 230}, {1300, 210});
     panel.getComponent<engine::Image>()->raycastTarget = false;

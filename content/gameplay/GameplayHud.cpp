@@ -3,6 +3,7 @@
 #include "content/Wiring.h"
 #include "content/gameplay/GameplayHudParts.h"
 #include "content/gameplay/HudStyle.h"
+#include "content/gameplay/SliderHandle.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
@@ -36,10 +37,10 @@ GameObject& group(engine::Engine& e, GameObject& parent, const char* name) {
 
 GameObject& message(engine::Engine& e, GameObject& parent, const char* name,
                     const std::string& text, glm::vec2 position, glm::vec4 color = kAlert) {
-    GameObject& panel = makePanel(e, parent, name, {0.5f, 0.5f}, position, {900, 110}, color);
+    GameObject& panel = makePanel(e, parent, name, {0.5f, 0.5f}, position, {760, 90}, color);
     panel.getComponent<engine::Image>()->sprite = "panel_alert";
     panel.getComponent<engine::Image>()->raycastTarget = false;
-    makeText(e, panel, "Text", {0.5f, 0.5f}, {0, 0}, {880, 100}, text, 44).bold = true;
+    makeText(e, panel, "Text", {0.5f, 0.5f}, {0, 0}, {740, 80}, text, 40).bold = true;
     panel.setActive(false);
     return panel;
 }
@@ -99,14 +100,20 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     level.leveltext =
         makeText(e, flight, "LevelText", {0.5f, 1.0f}, {0, -50}, {400, 60}, "Level", 44);
     level.timerText = makeText(e, flight, "Timer", {0.5f, 1.0f}, {0, -110}, {300, 50}, "00:00", 40);
-    // The right-hand read-outs keep left of the camera button, wide enough for an altitude
-    // such as "-105.0001 Feet" on one line.
+    // The right-hand read-outs keep left of the camera button and right of the ring pointer
+    // under the clock, wide enough for an altitude such as "-105.0001 Feet" on one line. They
+    // sit on a glass plate of their own: a ring or the bright sky behind them would otherwise
+    // swallow the white figures.
+    GameObject& readouts = hud::panel(e, flight, "Readouts", {1.0f, 1.0f}, {-390, -26}, {360, 196},
+                                      {0.03f, 0.05f, 0.08f, 0.55f});
+    for (auto* image : readouts.getComponentsInChildren<engine::Image>(true))
+        image->raycastTarget = false;
     level.targetText =
-        makeText(e, flight, "Target", {1.0f, 1.0f}, {-420, -50}, {420, 60}, "0KM", 40);
+        makeText(e, flight, "Target", {1.0f, 1.0f}, {-400, -36}, {340, 60}, "0KM", 40);
     level.planeSpeedText =
-        makeText(e, flight, "Speed", {1.0f, 1.0f}, {-420, -110}, {420, 50}, "0", 36);
+        makeText(e, flight, "Speed", {1.0f, 1.0f}, {-400, -98}, {340, 50}, "0", 36);
     level.planeAltitudeText =
-        makeText(e, flight, "Altitude", {1.0f, 1.0f}, {-420, -160}, {420, 50}, "0 Feet", 36);
+        makeText(e, flight, "Altitude", {1.0f, 1.0f}, {-400, -154}, {340, 50}, "0 Feet", 36);
 
     // Gauges (fuel, boost, damage) under the level label.
     level.fuelSlider = gauge(e, flight, "FuelGauge", {200, -150}, {0.95f, 0.75f, 0.1f, 1.0f});
@@ -144,15 +151,25 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     race.maxValue = 20.0f;
     level.raceSlider = race;
     addShortcut(race, "ThrottleUp", "ThrottleDown");
+    // The slider draws its own knob at its value; "Handle" is an unseen place-holder that rides
+    // on that knob, for the hints that point at it (a picture of its own would be a second
+    // knob, left behind at the foot of the track).
     GameObject& handle =
-        makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 40}, {110, 60}, {1, 1, 1, 0.8f});
-    handle.getComponent<engine::Image>()->sprite = "handle";
+        makePanel(e, raceObject, "Handle", {0.5f, 0.0f}, {0, 0}, {110, 60}, {1, 1, 1, 0.0f});
+    handle.getComponent<engine::Image>()->raycastTarget = false;
+    handle.getComponent<engine::Image>()->setEnabled(false);
+    handle.addComponent<SliderHandle>();
     level.sliderHandle = handle;
+    // Left of the knob: slide it (up), or slide it down to slow.
     GameObject& pointer =
         makePanel(e, handle, "Hint", {0.5f, 0.5f}, {-90, 0}, {60, 60}, {1.0f, 0.85f, 0.2f, 0.9f});
+    pointer.getComponent<engine::Image>()->sprite = "arrow_up";
+    pointer.getComponent<engine::Image>()->raycastTarget = false;
     pointer.setActive(false);
     GameObject& pointerLow = makePanel(e, handle, "HintLow", {0.5f, 0.5f}, {-90, -60}, {60, 60},
                                        {1.0f, 0.85f, 0.2f, 0.9f});
+    pointerLow.getComponent<engine::Image>()->sprite = "arrow_down";
+    pointerLow.getComponent<engine::Image>()->raycastTarget = false;
     pointerLow.setActive(false);
     GameObject& protector = makePanel(e, flight, "HandleProtector", {1.0f, 0.5f}, {-110, -120},
                                       {130, 440}, {0, 0, 0, 0.01f});
@@ -192,20 +209,25 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     level.rightArrowBtn = arrow(e, arrows, "Right", {415, 265}, "Horizontal", 1.0f);
     ui.btns = arrows;
 
-    // Messages and alerts, hidden until the level calls for them.
-    level.engineFailMsg = message(e, flight, "EngineFail", "ENGINE FAILURE", {0, 250});
-    level.fuelLowMsg = message(e, flight, "FuelLow", "FUEL IS RUNNING LOW", {0, 130});
-    level.feulAlert = message(e, flight, "FuelAlert", "LOW FUEL", {0, 10});
-    level.securityCaution = message(e, flight, "SecurityCaution", "RESTRICTED AREA", {0, -110});
+    // Messages and alerts, hidden until the level calls for them. Each has a row of its own in
+    // the column between the steering controls and the boost buttons, under the read-outs, the
+    // ring pointer, the time limit, the bonus popup and a lesson's card, so that any of them
+    // can be up together.
+    constexpr float kFirstRow = 35.0f, kRowStep = 98.0f;
+    auto row = [&](int i) { return glm::vec2(0.0f, kFirstRow - kRowStep * static_cast<float>(i)); };
+    // The flight model's warning (a "stop" volume): turn back.
+    GameObject& warning =
+        message(e, flight, "Warning", "WARNING: TURN BACK", row(0), {0.9f, 0.55f, 0.05f, 0.9f});
+    level.engineFailMsg = message(e, flight, "EngineFail", "ENGINE FAILURE", row(1));
+    level.securityCaution = message(e, flight, "SecurityCaution", "RESTRICTED AREA", row(2));
+    level.fuelLowMsg = message(e, flight, "FuelLow", "FUEL IS RUNNING LOW", row(3));
+    level.feulAlert = message(e, flight, "FuelAlert", "LOW FUEL", row(4));
     level.boostScreen = group(e, flight, "BoostScreen");
     level.boostScreen->setActive(false);
     level.boostBorder = makePanel(e, flight, "BoostBorder", {0.5f, 0.5f}, {0, 0}, {1920, 1080},
                                   {0.3f, 0.7f, 1.0f, 0.15f});
     level.boostBorder->setActive(false);
-    level.checkTut = message(e, flight, "CheckpointHint", "FLY THROUGH THE RINGS", {0, 370});
-    // The flight model's warning (a "stop" volume): turn back.
-    GameObject& warning =
-        message(e, flight, "Warning", "WARNING: TURN BACK", {0, -230}, {0.9f, 0.55f, 0.05f, 0.9f});
+    level.checkTut = message(e, flight, "CheckpointHint", "FLY THROUGH THE RINGS", row(5));
     for (const auto& plane : level.planePlayers)
         if (auto* flightModel = plane->getComponent<game::AeroplaneController>())
             flightModel->WaningMessage = warning;
@@ -217,16 +239,20 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     // the panels (filled by buildTutorials).
     GameObject& lessons = group(e, hud, "Tutorial");
 
-    // The objective, shown at the start of levels that have one.
-    GameObject& objective =
-        makePanel(e, hud, "ObjectivePanel", {0.5f, 0.5f}, {0, 0}, {800, 480}, kPanel);
-    objective.getComponent<engine::Image>()->sprite = "panel";
-    hud::image(e, objective, "TitleBar", {0.5f, 1.0f}, {0, -18}, {760, 100}, "bar",
+    // The objective, shown at the start of levels that have one: a window over a light dimmer
+    // that keeps the mouse off the flight's controls until OK, as the keyboard is kept to the
+    // window. Its parts are laid out from the window's middle.
+    GameObject& objective = hud::screen(e, hud, "ObjectivePanel", {0.0f, 0.0f, 0.0f, 0.35f});
+    makePanel(e, objective, "Window", {0.5f, 0.5f}, {0, 0}, {800, 480}, kPanel)
+        .getComponent<engine::Image>()
+        ->sprite = "panel";
+    hud::image(e, objective, "TitleBar", {0.5f, 0.5f}, {0, 172}, {760, 100}, "bar",
                hud::colors::kNeutral)
         .raycastTarget = false;
-    makeText(e, objective, "Title", {0.5f, 1.0f}, {0, -28}, {740, 80}, "OBJECTIVE", 52).bold = true;
+    makeText(e, objective, "Title", {0.5f, 0.5f}, {0, 172}, {740, 80}, "OBJECTIVE", 52).bold = true;
+    // Three lines between the title bar and the OK button.
     level.Game_Elements.objectiveText =
-        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {740, 220}, "", 38);
+        makeText(e, objective, "ObjectiveText", {0.5f, 0.5f}, {0, 34}, {740, 170}, "", 38);
     // The objective is typed in, with a typing sound that stops at its last letter.
     GameObject& typed = level.Game_Elements.objectiveText->gameObject();
     auto& typing = typed.addComponent<engine::AudioSource>();
@@ -237,7 +263,7 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     typewriter.letterPause = 0.03f;
     // It first wakes, and types, when the panel is on screen after the opening.
     typed.setActive(false);
-    engine::Button& ok = hud::button(e, objective, "OkButton", {0.5f, 0.0f}, {0, 80}, {300, 100},
+    engine::Button& ok = hud::button(e, objective, "OkButton", {0.5f, 0.5f}, {0, -110}, {300, 100},
                                      "OK", hud::colors::kGo, "check");
     bindClick(ok, level, "Get_Objective");
     makeNavigable(objective, &ok);
@@ -251,12 +277,13 @@ void buildGameplayHud(engine::Engine& e, game::gameManager& level, engine::Behav
     order.objectiveText = typed;
     order.lessons = lessons;
 
-    // The cut-scene skip buttons, hidden while flying.
+    // The cut-scene skip buttons, hidden while flying; in a shot they sit wholly on the
+    // letterbox's bottom bar, clear of the picture and the dialogue.
     for (auto [name, field] :
          {std::pair{"SkipCutScene", &game::gameManager::skipCutSceneBtn},
           std::pair{"Skip", &game::gameManager::skipBtn},
           std::pair{"SkipEndCutScene", &game::gameManager::skipEndCutSceneBtn}}) {
-        engine::Button& skip = hud::button(e, hud, name, {1.0f, 0.0f}, {-150, 80}, {220, 90},
+        engine::Button& skip = hud::button(e, hud, name, {1.0f, 0.0f}, {-150, 12}, {220, 86},
                                            "SKIP", hud::colors::kNeutral);
         skip.gameObject().setActive(false);
         makeNavigable(skip.gameObject(), &skip);  // Enter, Esc or A skips

@@ -68,9 +68,9 @@ void buildFlightButtons(engine::Engine& e, GameObject& flight, game::gameManager
         addShortcut(b, c.action);
     }
 
-    // The cash pickup's popup.
+    // The cash pickup's popup, under the ring pointer and a level's time limit.
     GameObject& bonus =
-        hud::panel(e, flight, "BonusCoins", {0.5f, 1.0f}, {0, -200}, {340, 100}, colors::kGlass);
+        hud::panel(e, flight, "BonusCoins", {0.5f, 1.0f}, {0, -345}, {340, 100}, colors::kGlass);
     hud::image(e, bonus, "Icon", {0.0f, 0.5f}, {20, 0}, {64, 64}, "coin", colors::kGold)
         .raycastTarget = false;
     hud::label(e, bonus, "Text", {0.5f, 0.5f}, {40, 0}, {240, 80}, "+500", 56, true, colors::kGold);

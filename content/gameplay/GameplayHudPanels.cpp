@@ -81,7 +81,8 @@ void buildBanners(engine::Engine& e, GameObject& hud, game::gameManager& level) 
 }
 
 void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, game::uiManager& ui) {
-    GameObject& win = window(e, hud, "PausePanel", "PAUSED", {720, 760}, colors::kNeutral);
+    constexpr glm::vec2 kSize{720, 760};
+    GameObject& win = window(e, hud, "PausePanel", "PAUSED", kSize, colors::kNeutral);
     engine::Button& resume = bound(hud::button(e, win, "ResumeButton", kCentre, {0, 130},
                                                {460, 100}, "RESUME", colors::kGo, "play"),
                                    ui, "ResumeGame");
@@ -99,6 +100,8 @@ void buildPause(engine::Engine& e, GameObject& hud, game::gameManager& level, ga
     bindClick(home, ui, "goMenu");
     bindHomeWay(e, home);
     addPauseSettings(e, win);  // the settings, over the pause panel
+    // The title keeps clear of the settings' gear at the right of its bar.
+    win.findChild("Title")->getComponent<engine::RectTransform>()->sizeDelta.x = kSize.x - 260;
     ui.pausePanel = win.parent();
     level.Game_Elements.PauseMenu = win.parent();
 }

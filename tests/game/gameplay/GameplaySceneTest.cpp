@@ -187,7 +187,8 @@ TEST(GameplayScene, AtTheFinishTheFollowViewsStopChasingThePlane) {
 
 TEST(GameplayScene, TheControlsPanelOpenedFromThePausePanelTakesTheMouse) {
     Gameplay g;
-    gameManager::instance->startSkip();  // past the opening, whose shot covers the display
+    gameManager::instance->startSkip();      // past the opening, whose shot covers the display
+    gameManager::instance->Get_Objective();  // and the objective, which keeps the mouse
     g.engine.frame(kFrame);
     Pointer& pointer = Pointer::of(g.engine);
     pointer.setScreenSize({1920, 1080});
