@@ -5,11 +5,11 @@
 
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/ui/NavigationScope.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiNavigator.h"
 #include "engine/ui/Widgets.h"
-#include "game/gameplay/OptionalPartners.h"
 #include "game/gameplay/gameManager.h"
 #include "game/gameplay/uiManager.h"
 #include "game/state/my_SaveData.h"
@@ -28,6 +28,9 @@ struct Flight {
     // `level`'s opening plays unless `skipOpening` is false.
     explicit Flight(bool objectiveTaken = true, int level = 0, bool skipOpening = true) {
         content::install(engine);
+        // No ad fills: its cards and banners are not the display's to lay out.
+        for (AdNetworkId network : {AdNetworkId::Mobile, AdNetworkId::Second})
+            AdNetworks::of(engine).behaviour(network).fillRate = 0;
         Pointer::of(engine).setScreenSize(kScreen);
         engine.store().setInt("playMode", 1);
         for (const char* lesson : {"Level2Tutorial", "Level3Tutorial", "Feulguide"})
@@ -36,8 +39,6 @@ struct Flight {
         engine.loadScene("Gameplay1");
         engine.frame(kFrame);
         engine.frame(kFrame);
-        // No ad service: its cards are not the display's to lay out.
-        game::OptionalPartners::clear();
         if (!skipOpening) return;
         game::gameManager::instance->startSkip();
         if (objectiveTaken) game::gameManager::instance->Get_Objective();
