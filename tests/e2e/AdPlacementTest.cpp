@@ -6,16 +6,10 @@
 #include "Binary.h"
 
 using e2e::GameTest;
+using e2e::occurrences;
 using e2e::runGame;
 
 namespace {
-
-int occurrences(const std::string& text, const std::string& line) {
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
 
 const std::string kSettingsBack =
     "click MenuCanvas/Menus/SettingsButton\nframes 2\n"

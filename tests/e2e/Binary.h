@@ -70,4 +70,12 @@ class GameTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dataDir); }
 };
 
+// How often `line` stands in `text`.
+inline int occurrences(const std::string& text, const std::string& line) {
+    int n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++n;
+    return n;
+}
+
 }  // namespace e2e

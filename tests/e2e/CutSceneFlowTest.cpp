@@ -10,6 +10,7 @@
 #include "Binary.h"
 
 using e2e::GameTest;
+using e2e::occurrences;
 using e2e::runGame;
 
 namespace {
@@ -30,13 +31,6 @@ std::string printed(const std::string& output) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind("propwash: ", 0) != 0) out += line + "\n";
     return out;
-}
-
-int occurrences(const std::string& text, const std::string& line) {
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
 }
 
 TEST_F(GameTest, CutSceneAnOpeningPlaysItsShotsWithTypedDialogueThenTheFlightTakesOver) {

@@ -9,6 +9,7 @@
 #include "Binary.h"
 
 using e2e::GameTest;
+using e2e::occurrences;
 using e2e::runGame;
 
 namespace {
@@ -18,13 +19,6 @@ const std::string kStoryLevelOne =
     "set my_SaveData.CurrentLevel 0\n"
     "load Gameplay1\n";
 const std::string kFromDemo = "--scene Demo";
-
-int occurrences(const std::string& text, const std::string& line) {
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
 
 // The game's assets with the first story level's starting fuel replaced.
 std::filesystem::path assetsWithStartingFuel(const std::filesystem::path& dataDir, int fuel) {

@@ -5,16 +5,10 @@
 #include "Binary.h"
 
 using e2e::GameTest;
+using e2e::occurrences;
 using e2e::runGame;
 
 namespace {
-
-int occurrences(const std::string& text, const std::string& line) {
-    int n = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
 
 // The second story level's completion panel, its coins paid (602 with a fresh save), and the
 // interstitial its multiplier offer brings closed.

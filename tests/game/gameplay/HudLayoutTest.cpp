@@ -13,6 +13,7 @@
 #include "game/gameplay/gameManager.h"
 #include "game/gameplay/uiManager.h"
 #include "game/state/my_SaveData.h"
+#include "support/ReachableWidgets.h"
 
 using namespace engine;
 
@@ -62,29 +63,10 @@ struct Flight {
     }
 };
 
-bool within(const GameObject* object, const GameObject& ancestor) {
-    for (; object; object = object->parent())
-        if (object == &ancestor) return true;
-    return false;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-glm::vec2 middle(const Rect& r) {
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-}
-
-// The object the mouse hits at the middle of `go`, or null.
-const GameObject* hitAt(const UiLayout& layout, const GameObject& go) {
-    const int index = layout.indexOf(&go);
-    if (index < 0) return nullptr;
-    const int hit =
-        layout.hit(middle(layout.elements()[static_cast<std::size_t>(index)].canvasBounds()));
-    return hit < 0 ? nullptr : layout.elements()[static_cast<std::size_t>(hit)].object;
-}
+using layout_check::hitAt;
+using layout_check::middle;
+using layout_check::overlap;
+using layout_check::within;
 
 // Every widget the keyboard and a controller can reach as the display stands (the panel on
 // top) is whole on the screen, clear of the others, and is what the mouse hits at its middle;
@@ -95,35 +77,18 @@ void checkPanel(Flight& f, const std::string& state, const std::vector<std::stri
     f.engine.frame(kFrame);
     UiLayout layout;
     layout.build(f.engine, kScreen);
-    const std::vector<Selectable*> members = UiNavigator::of(f.engine).candidates();
-    ASSERT_FALSE(members.empty());
-    std::vector<Rect> boxes;
-    std::vector<std::string> placed;
-    for (Selectable* widget : members) {
-        const GameObject& go = widget->gameObject();
-        const int index = layout.indexOf(&go);
-        ASSERT_GE(index, 0) << go.path();
-        const Rect box = layout.elements()[static_cast<std::size_t>(index)].canvasBounds();
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= kScreen.x &&
-                    box.y + box.height <= kScreen.y)
-            << go.path() << " leaves the screen";
-        const GameObject* hit = hitAt(layout, go);
-        ASSERT_NE(hit, nullptr) << go.path();
-        EXPECT_TRUE(within(hit, go)) << go.path() << " is covered by " << hit->path();
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            EXPECT_FALSE(overlap(box, boxes[j])) << go.path() << " overlaps " << placed[j];
-        boxes.push_back(box);
-        placed.push_back(go.path());
-    }
+    const layout_check::Reachable reachable =
+        layout_check::checkReachableWidgets(f.engine, layout, kScreen);
     // The texts of the panel on top keep off its buttons (a button's own caption aside).
     const NavigationScope* top = UiNavigator::of(f.engine).topScope();
     ASSERT_NE(top, nullptr);
     for (const UiElement& e : layout.elements()) {
         if (!e.text || e.text->text.empty() || !within(e.object, top->gameObject())) continue;
         const Rect box = e.canvasBounds();
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            EXPECT_FALSE(!within(e.object, members[j]->gameObject()) && overlap(box, boxes[j]))
-                << e.object->path() << " runs into " << placed[j];
+        for (std::size_t j = 0; j < reachable.boxes.size(); ++j)
+            EXPECT_FALSE(!within(e.object, *reachable.widgets[j]) &&
+                         overlap(box, reachable.boxes[j]))
+                << e.object->path() << " runs into " << reachable.widgets[j]->path();
     }
     for (const std::string& path : covered) {
         const GameObject* hit = hitAt(layout, f.find(path));

@@ -6,22 +6,12 @@
 #include "MenuSceneRig.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiNavigator.h"
+#include "support/ReachableWidgets.h"
 
 using namespace engine;
 using menus_test::MenuScene;
 
 namespace {
-
-bool within(const GameObject* object, const GameObject& ancestor) {
-    for (; object; object = object->parent())
-        if (object == &ancestor) return true;
-    return false;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
 
 // Every button the keyboard and a controller can reach on the menu as it stands (the panel on
 // top) is whole on the screen, clear of the others, and is what the mouse hits at its middle.
@@ -30,35 +20,7 @@ void checkPanel(MenuScene& s, const std::string& state) {
     s.engine.frame(menus_test::kFrame);
     UiLayout layout;
     layout.build(s.engine, {1920, 1080});
-    const std::vector<Selectable*> members = UiNavigator::of(s.engine).candidates();
-    ASSERT_FALSE(members.empty());
-    std::vector<Rect> boxes;
-    std::vector<std::string> placed;
-    for (Selectable* widget : members) {
-        const GameObject& go = widget->gameObject();
-        const int index = layout.indexOf(&go);
-        ASSERT_GE(index, 0) << go.path();
-        const UiElement& element = layout.elements()[static_cast<std::size_t>(index)];
-        const Rect box = element.canvasBounds();
-        // A row of a scroll view outside its view is out of sight and out of the mouse's reach
-        // until the focus scrolls it in.
-        if (element.clipped && !(box.x >= element.clip.x && box.y >= element.clip.y &&
-                                 box.x + box.width <= element.clip.x + element.clip.width &&
-                                 box.y + box.height <= element.clip.y + element.clip.height))
-            continue;
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1920 &&
-                    box.y + box.height <= 1080)
-            << go.path() << " leaves the screen";
-        const int hit = layout.hit({box.x + box.width * 0.5f, box.y + box.height * 0.5f});
-        ASSERT_GE(hit, 0) << go.path();
-        EXPECT_TRUE(within(layout.elements()[static_cast<std::size_t>(hit)].object, go))
-            << go.path() << " is covered by "
-            << layout.elements()[static_cast<std::size_t>(hit)].object->path();
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            EXPECT_FALSE(overlap(box, boxes[j])) << go.path() << " overlaps " << placed[j];
-        boxes.push_back(box);
-        placed.push_back(go.path());
-    }
+    layout_check::checkReachableWidgets(s.engine, layout, {1920, 1080});
 }
 
 TEST(MenuLayout, EveryPanelOfTheMenu) {

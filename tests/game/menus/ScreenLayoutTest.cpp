@@ -11,22 +11,12 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/PlaneSelection.h"
 #include "game/menus/Plane_Selction.h"
+#include "support/ReachableWidgets.h"
 
 using namespace engine;
 using menus_test::MenuScene;
 
 namespace {
-
-bool within(const GameObject* object, const GameObject& ancestor) {
-    for (; object; object = object->parent())
-        if (object == &ancestor) return true;
-    return false;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
 
 // Every button the keyboard can reach on the screen as it stands is whole on the screen, clear
 // of every other such button, and is what the mouse hits at its middle: nothing covers it.
@@ -35,27 +25,7 @@ void checkScreen(MenuScene& s, const std::string& state) {
     s.engine.frame(menus_test::kFrame);
     UiLayout layout;
     layout.build(s.engine, {1920, 1080});
-    const std::vector<Selectable*> members = UiNavigator::of(s.engine).candidates();
-    ASSERT_FALSE(members.empty());
-    std::vector<Rect> boxes;
-    for (Selectable* widget : members) {
-        const GameObject& go = widget->gameObject();
-        const int index = layout.indexOf(&go);
-        ASSERT_GE(index, 0) << go.path();
-        const Rect box = layout.elements()[static_cast<std::size_t>(index)].canvasBounds();
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1920 &&
-                    box.y + box.height <= 1080)
-            << go.path() << " leaves the screen";
-        const int hit = layout.hit({box.x + box.width * 0.5f, box.y + box.height * 0.5f});
-        ASSERT_GE(hit, 0) << go.path();
-        EXPECT_TRUE(within(layout.elements()[static_cast<std::size_t>(hit)].object, go))
-            << go.path() << " is covered by "
-            << layout.elements()[static_cast<std::size_t>(hit)].object->path();
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            EXPECT_FALSE(overlap(box, boxes[j]))
-                << go.path() << " overlaps " << members[j]->gameObject().path();
-        boxes.push_back(box);
-    }
+    layout_check::checkReachableWidgets(s.engine, layout, {1920, 1080});
 }
 
 TEST(ScreenLayout, LevelSelectionsPages) {
@@ -81,11 +51,13 @@ TEST(ScreenLayout, LevelSelectionsPages) {
     for (const glm::vec2 point : {glm::vec2{960, 540}, glm::vec2{20, 20}, glm::vec2{1900, 1060}}) {
         const int hit = layout.hit(point);
         ASSERT_GE(hit, 0);
-        EXPECT_TRUE(within(layout.elements()[static_cast<std::size_t>(hit)].object, loading))
+        EXPECT_TRUE(
+            layout_check::within(layout.elements()[static_cast<std::size_t>(hit)].object, loading))
             << point.x << ", " << point.y;
     }
     for (Selectable* widget : UiNavigator::of(s.engine).candidates())
-        EXPECT_TRUE(within(&widget->gameObject(), loading)) << widget->gameObject().path();
+        EXPECT_TRUE(layout_check::within(&widget->gameObject(), loading))
+            << widget->gameObject().path();
 }
 
 TEST(ScreenLayout, TheHangar) {
