@@ -24,20 +24,10 @@ const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kGrey{0.7f, 0.74f, 0.8f, 1.0f};
 const glm::vec4 kTrack{0.16f, 0.2f, 0.28f, 1.0f};
 
-GameObject& box(Engine& e, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                glm::vec2 position, glm::vec2 size) {
-    GameObject& go = e.createObject(name, &parent);
-    auto& rt = go.addComponent<RectTransform>();
-    rt.anchorAt(anchor);
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return go;
-}
-
 Text& label(Engine& e, GameObject& parent, const std::string& name, glm::vec2 position,
             glm::vec2 size, const std::string& text, int fontSize, glm::vec4 color,
             bool bold = false) {
-    auto& t = box(e, parent, name, {0.5f, 0.5f}, position, size).addComponent<Text>();
+    auto& t = rectBox(e, parent, name, {0.5f, 0.5f}, position, size).addComponent<Text>();
     t.text = text;
     t.fontSize = fontSize;
     t.color = color;
@@ -78,7 +68,7 @@ void AdNetworks::buildCard() {
     root.addComponent<RectTransform>().stretch();
     root.addComponent<Image>().color = kShade;  // takes the pointer: the game lies behind
 
-    GameObject& card = box(engine_, root, "Card", {0.5f, 0.5f}, {0, 0}, {1240, 760});
+    GameObject& card = rectBox(engine_, root, "Card", {0.5f, 0.5f}, {0, 0}, {1240, 760});
     // The amber frame is the card itself, its dark face an inset child drawn over it.
     auto& frame = card.addComponent<Image>();
     frame.sprite = "panel";
@@ -99,11 +89,12 @@ void AdNetworks::buildCard() {
                       showing_->unit()),
           28, kGrey);
 
-    GameObject& track = box(engine_, card, "Progress", {0.5f, 0.5f}, {0, -70}, {1000, 28});
+    GameObject& track = rectBox(engine_, card, "Progress", {0.5f, 0.5f}, {0, -70}, {1000, 28});
     auto& trackImage = track.addComponent<Image>();
     trackImage.color = kTrack;
     trackImage.raycastTarget = false;
-    auto& bar = box(engine_, track, "Bar", {0.5f, 0.5f}, {0, 0}, {1000, 28}).addComponent<Image>();
+    auto& bar =
+        rectBox(engine_, track, "Bar", {0.5f, 0.5f}, {0, 0}, {1000, 28}).addComponent<Image>();
     bar.color = kAmber;
     bar.imageType = ImageType::Filled;
     bar.fillMethod = FillMethod::Horizontal;
@@ -112,7 +103,7 @@ void AdNetworks::buildCard() {
 
     label(engine_, card, "Countdown", {0, -150}, {1100, 80}, "", 40, kWhite, true);
 
-    GameObject& close = box(engine_, card, "Close", {0.5f, 0.5f}, {0, -280}, {420, 100});
+    GameObject& close = rectBox(engine_, card, "Close", {0.5f, 0.5f}, {0, -280}, {420, 100});
     auto& closeImage = close.addComponent<Image>();
     closeImage.sprite = "button";
     closeImage.color = kAmber;

@@ -16,19 +16,9 @@ const glm::vec4 kInk{0.13f, 0.14f, 0.17f, 1.0f};
 const glm::vec4 kGrey{0.38f, 0.4f, 0.45f, 1.0f};
 const glm::vec4 kBlue{0.1f, 0.42f, 0.88f, 1.0f};
 
-GameObject& box(Engine& e, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                glm::vec2 position, glm::vec2 size) {
-    GameObject& go = e.createObject(name, &parent);
-    auto& rt = go.addComponent<RectTransform>();
-    rt.anchorAt(anchor);
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return go;
-}
-
 Text& line(Engine& e, GameObject& parent, const std::string& name, float y, glm::vec2 size,
            const std::string& text, int fontSize, glm::vec4 color, bool bold = false) {
-    auto& t = box(e, parent, name, {0.5f, 1.0f}, {0, y}, size).addComponent<Text>();
+    auto& t = rectBox(e, parent, name, {0.5f, 1.0f}, {0, y}, size).addComponent<Text>();
     t.text = text;
     t.fontSize = fontSize;
     t.color = color;
@@ -38,13 +28,13 @@ Text& line(Engine& e, GameObject& parent, const std::string& name, float y, glm:
 
 Button& button(Engine& e, GameObject& parent, const std::string& name, float x,
                const std::string& label, glm::vec4 fill, glm::vec4 ink) {
-    GameObject& go = box(e, parent, name, {0.5f, 0.0f}, {x, 50}, {380, 96});
+    GameObject& go = rectBox(e, parent, name, {0.5f, 0.0f}, {x, 50}, {380, 96});
     auto& image = go.addComponent<Image>();
     image.sprite = "button";
     image.color = fill;
     auto& b = go.addComponent<Button>();
     b.highlightedColor = {0.92f, 0.92f, 0.92f, 1.0f};
-    GameObject& text = box(e, go, "Label", {0.5f, 0.5f}, {0, 0}, {380, 96});
+    GameObject& text = rectBox(e, go, "Label", {0.5f, 0.5f}, {0, 0}, {380, 96});
     text.getComponent<RectTransform>()->stretch();
     auto& t = text.addComponent<Text>();
     t.text = label;
@@ -84,7 +74,7 @@ void ConsentForm::build() {
     root.addComponent<RectTransform>().stretch();
     root.addComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};  // takes the pointer
 
-    GameObject& dialog = box(engine_, root, "Dialog", {0.5f, 0.5f}, {0, 0}, {1080, 700});
+    GameObject& dialog = rectBox(engine_, root, "Dialog", {0.5f, 0.5f}, {0, 0}, {1080, 700});
     auto& card = dialog.addComponent<Image>();
     card.sprite = "panel";
     card.color = kCard;

@@ -86,4 +86,14 @@ Rect canvasRect(const GameObject& object, glm::vec2 canvasSize) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+GameObject& rectBox(Engine& e, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                    glm::vec2 position, glm::vec2 size) {
+    GameObject& go = e.createObject(name, &parent);
+    auto& rt = go.addComponent<RectTransform>();
+    rt.anchorAt(anchor);
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return go;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/inspect/TypeInfo.h"
 
@@ -53,5 +54,10 @@ Rect canvasRect(const GameObject& object, glm::vec2 canvasSize);
 // The area a canvas lays its interface out in: the whole canvas, less the strips kept along
 // its top and bottom edges for what is drawn over the interface (ReservedStrips).
 Rect canvasArea(const GameObject& canvasRoot, glm::vec2 canvasSize);
+
+// A new child of `parent` with a rect transform anchored at `anchor` (its pivot there too),
+// `position` from it and of `size`: the building block of the engine's own screens.
+GameObject& rectBox(Engine& e, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                    glm::vec2 position, glm::vec2 size);
 
 }  // namespace engine
