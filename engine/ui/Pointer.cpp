@@ -10,7 +10,7 @@ namespace engine {
 CanvasScale canvasScaleFor(glm::vec2 reference, glm::vec2 screen) {
     CanvasScale s;
     if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return s;
-    s.scale = std::sqrt((screen.x / reference.x) * (screen.y / reference.y));
+    s.scale = std::min(screen.x / reference.x, screen.y / reference.y);
     s.size = screen / s.scale;
     return s;
 }

@@ -14,9 +14,10 @@
 namespace engine {
 
 // How a canvas laid out for `reference` units fits a screen of `screen` pixels: it is scaled
-// by the geometric mean of the width and height ratios (both count alike), so its size in
-// canvas units keeps the reference's area and follows the screen's aspect; anchors place
-// the elements on the wider or taller screen.
+// by the smaller of the width and height ratios, so the whole reference area always fits in
+// it and the canvas grows in the other direction to follow the screen's aspect; anchors place
+// the elements on the wider or taller screen, and what was laid out apart on the reference
+// stays apart on any screen.
 struct CanvasScale {
     glm::vec2 size{1920.0f, 1080.0f};  // the canvas in canvas units
     float scale = 1.0f;                // screen pixels per canvas unit

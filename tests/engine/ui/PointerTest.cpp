@@ -281,11 +281,18 @@ TEST_F(PointerTest, ScreensOfOtherSizesScaleTheCanvas) {
     pointer.setScreenSize({960, 540});
     click({480, 270});
     EXPECT_EQ(clicks, 1);
-    // A wider screen keeps the reference area: the canvas grows in width, shrinks in height.
-    const CanvasScale wide = canvasScaleFor({1920, 1080}, {2560, 1080});
-    EXPECT_NEAR(wide.size.x * wide.size.y, 1920.0f * 1080.0f, 1.0f);
-    EXPECT_NEAR(wide.size.x / wide.size.y, 2560.0f / 1080.0f, 1e-4f);
-    EXPECT_NEAR(wide.size.x * wide.scale, 2560.0f, 1e-2f);
+    // A wider or a squarer screen keeps the whole reference area in the canvas, which grows in
+    // the other direction to the screen's aspect.
+    struct Case {
+        glm::vec2 screen, size;
+    };
+    for (const Case& c : {Case{{2560, 1080}, {2560, 1080}}, Case{{1024, 768}, {1920, 1440}},
+                          Case{{1280, 800}, {1920, 1200}}, Case{{3840, 2160}, {1920, 1080}}}) {
+        const CanvasScale s = canvasScaleFor({1920, 1080}, c.screen);
+        EXPECT_NEAR(s.size.x, c.size.x, 1e-2f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(s.size.y, c.size.y, 1e-2f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(s.size.x * s.scale, c.screen.x, 1e-2f);
+    }
 }
 
 TEST_F(PointerTest, LayoutRectsAgreeWithCanvasRect) {
