@@ -208,9 +208,9 @@ void ads(Driver& d, const Args& args) {
         else
             d.out() << "ads showing none\n";
         for (const engine::AdBanner* banner : ads.banners())
-            d.out() << fmt::format("ads banner {} {}x{} at {} {}\n", banner->spec().unit,
+            d.out() << fmt::format("ads banner {} {}x{} at {} {}\n", banner->request().unit,
                                    banner->widthPixels(), banner->heightPixels(),
-                                   static_cast<int>(banner->spec().position),
+                                   static_cast<int>(banner->request().position),
                                    banner->visible() ? "shown" : "hidden");
         d.out() << fmt::format("ads shown interstitial {} rewarded {} appopen {}\n",
                                ads.count(engine::AdFormat::Interstitial, "shown"),

@@ -133,7 +133,7 @@ void buildGameplayScene(engine::Engine& e) {
     ensureServices(e);
     addRewardDispatcher(e);
     const LevelTables tables = readLevelTables(e.assets());
-    const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
+    const std::vector<PlaneEntry> catalogue = readPlaneCatalog(e.assets());
 
     GameObject& sun = e.createObject("Sun");
     sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});

@@ -64,7 +64,7 @@ void buildLessonEnd(LevelBuild& b, const AssetReader& r, GameObject& go) {
 // the player's.
 void buildParkedPlanes(LevelBuild& b, const AssetReader&, GameObject& go) {
     auto& choice = go.addComponent<game::checkPlane>();
-    const std::vector<PlaneSpec> planes = readPlaneCatalog(b.engine.assets());
+    const std::vector<PlaneEntry> planes = readPlaneCatalog(b.engine.assets());
     for (std::size_t i = 0; i < planes.size(); ++i) {
         GameObject& copy = b.engine.createObject("Plane" + std::to_string(i), &go);
         addParkedPlaneLook(b.engine, copy, planes[i]);

@@ -66,7 +66,7 @@ engine::MaterialRef twoToneMaterial(const std::string& name, glm::vec4 first, gl
     return m;
 }
 
-PlaneMaterials materialsFor(const PlaneSpec& entry, const PlaneModel& model,
+PlaneMaterials materialsFor(const PlaneEntry& entry, const PlaneModel& model,
                             const engine::TextureRef& scheme) {
     PlaneMaterials m;
     m.paint = std::make_shared<engine::Material>(entry.name + " Paint");
@@ -113,7 +113,7 @@ std::vector<engine::TextureRef> blurTextures(const std::string& name, const Plan
 // blades on a child "Hub" whose own y axis is the spin axis (the blur animator turns it about
 // y and hangs the blur, child "Blur" until then, from it); a turbine or a core draws on the
 // spinning object itself.
-GameObject& addFan(engine::Engine& e, GameObject& plane, const PlaneSpec& entry,
+GameObject& addFan(engine::Engine& e, GameObject& plane, const PlaneEntry& entry,
                    const looks::FanMount& fan, const PlaneMaterials& materials) {
     const PlaneMotion& motion = entry.motion;
     const bool turned = fan.mount != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -287,7 +287,7 @@ int storedPaintScheme(engine::Engine& e) {
 
 }  // namespace
 
-std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& entry) {
+std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneEntry& entry) {
     std::array<engine::TextureRef, kPaintSchemes> textures;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const PaintScheme& p = entry.paints[i];
@@ -303,11 +303,11 @@ void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme)
     paint.setTexture("_EmissionMap", scheme);
 }
 
-GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, GameObject* parent) {
+GameObject& buildPlane(engine::Engine& e, const PlaneEntry& entry, int index, GameObject* parent) {
     return buildPlane(e, entry, index, storedPaintScheme(e), parent);
 }
 
-GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int paintScheme,
+GameObject& buildPlane(engine::Engine& e, const PlaneEntry& entry, int index, int paintScheme,
                        GameObject* parent) {
     const looks::ModelKind& kind = *looks::modelKind(entry.kind);
     const PlaneFrame f(entry.length, entry.wingspan, kind.highWing);
@@ -468,7 +468,7 @@ GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index, int
     return plane;
 }
 
-std::vector<PlaneLookPart> planeLookParts(const PlaneSpec& entry,
+std::vector<PlaneLookPart> planeLookParts(const PlaneEntry& entry,
                                           const engine::MaterialRef& paint) {
     const looks::ModelKind& kind = *looks::modelKind(entry.kind);
     const PlaneFrame f(entry.length, entry.wingspan, kind.highWing);
@@ -492,7 +492,7 @@ std::vector<PlaneLookPart> planeLookParts(const PlaneSpec& entry,
     return parts;
 }
 
-GameObject& buildPlaneLook(engine::Engine& e, const PlaneSpec& entry,
+GameObject& buildPlaneLook(engine::Engine& e, const PlaneEntry& entry,
                            const engine::MaterialRef& paint, const std::string& name,
                            GameObject* parent) {
     GameObject& root = e.createObject(name, parent);
@@ -503,7 +503,7 @@ GameObject& buildPlaneLook(engine::Engine& e, const PlaneSpec& entry,
     return root;
 }
 
-std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const PlaneSpec& entry) {
+std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const PlaneEntry& entry) {
     std::array<engine::TextureRef, kPaintSchemes> textures;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const PaintScheme& p = entry.paints[i];
@@ -512,7 +512,7 @@ std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const Plane
     return textures;
 }
 
-engine::MaterialRef showcasePaint(const PlaneSpec& entry, const engine::TextureRef& scheme) {
+engine::MaterialRef showcasePaint(const PlaneEntry& entry, const engine::TextureRef& scheme) {
     auto paint = std::make_shared<engine::Material>(entry.name + " Showcase Paint");
     paint->setMainTexture(scheme);
     paint->setFloat("_Glossiness", 0.55f);

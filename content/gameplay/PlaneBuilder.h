@@ -31,14 +31,14 @@ namespace content {
 // ChangeMaterialProp, with its paint and the three schemes' textures, so it flies in the scheme
 // picked in the hangar. The first overload wears the scheme stored under "TextureGameplay" (0 to
 // 2; anything else wears scheme 0).
-engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index,
+engine::GameObject& buildPlane(engine::Engine& e, const PlaneEntry& entry, int index,
                                engine::GameObject* parent = nullptr);
-engine::GameObject& buildPlane(engine::Engine& e, const PlaneSpec& entry, int index,
+engine::GameObject& buildPlane(engine::Engine& e, const PlaneEntry& entry, int index,
                                int paintScheme, engine::GameObject* parent);
 
 // The plane's three paint schemes as the textures its paint material's detail map takes, in
 // the order of "TextureGameplay": the gameplay plane material component's `planeDetailMap1`.
-std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneSpec& entry);
+std::array<engine::TextureRef, kPaintSchemes> paintSchemeTextures(const PlaneEntry& entry);
 // Puts a scheme on a paint material (the detail and the emission map).
 void applyPaintScheme(engine::Material& paint, const engine::TextureRef& scheme);
 
@@ -54,16 +54,17 @@ struct PlaneLookPart {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
-std::vector<PlaneLookPart> planeLookParts(const PlaneSpec& entry, const engine::MaterialRef& paint);
+std::vector<PlaneLookPart> planeLookParts(const PlaneEntry& entry,
+                                          const engine::MaterialRef& paint);
 // Builds the parts, in that order, as the children of a new object `name` under `parent`.
-engine::GameObject& buildPlaneLook(engine::Engine& e, const PlaneSpec& entry,
+engine::GameObject& buildPlaneLook(engine::Engine& e, const PlaneEntry& entry,
                                    const engine::MaterialRef& paint, const std::string& name,
                                    engine::GameObject* parent = nullptr);
 // A paint for showing a plane off whose main texture carries the scheme, as the hangar swaps
 // it (the gameplay paint keeps the scheme in its detail map instead).
-engine::MaterialRef showcasePaint(const PlaneSpec& entry, const engine::TextureRef& scheme);
+engine::MaterialRef showcasePaint(const PlaneEntry& entry, const engine::TextureRef& scheme);
 // The plane's three schemes as main textures for a showcase paint, in the order of
 // "TextureGameplay".
-std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const PlaneSpec& entry);
+std::array<engine::TextureRef, kPaintSchemes> showcaseSchemeTextures(const PlaneEntry& entry);
 
 }  // namespace content

@@ -80,12 +80,12 @@ PlaneMotion readMotion(const AssetReader& m) {
 
 }  // namespace
 
-std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets) {
+std::vector<PlaneEntry> readPlaneCatalog(engine::AssetStore& assets) {
     constexpr const char* kPath = "planes";
     const AssetReader catalogue(kPath, assets.json(kPath));
-    std::vector<PlaneSpec> planes;
+    std::vector<PlaneEntry> planes;
     for (const AssetReader& r : catalogue.objects("planes")) {
-        PlaneSpec p;
+        PlaneEntry p;
         p.name = r.text("name");
         p.planeSpeed = positive(r, "planeSpeed");
         p.campos = r.vec3("campos");

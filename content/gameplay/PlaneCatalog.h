@@ -71,7 +71,7 @@ struct PlaneMotion {
     glm::vec4 exhaustMinColour{0.6f, 0.6f, 0.65f, 0.3f};
 };
 
-struct PlaneSpec {
+struct PlaneEntry {
     std::string name;
     float planeSpeed = 1.0f;
     glm::vec3 campos{0.0f};
@@ -92,6 +92,6 @@ constexpr int kPaintSchemes = 3;
 
 // Reads and checks the catalogue: exactly kPlaneCount planes, each of a known kind with three
 // paints.
-std::vector<PlaneSpec> readPlaneCatalog(engine::AssetStore& assets);
+std::vector<PlaneEntry> readPlaneCatalog(engine::AssetStore& assets);
 
 }  // namespace content

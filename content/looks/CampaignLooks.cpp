@@ -230,7 +230,7 @@ void addSupplyCrateLook(engine::Engine& e, GameObject& go, glm::vec3 size) {
 
 // --- planes ------------------------------------------------------------------------------------
 
-GameObject& addParkedPlaneLook(engine::Engine& e, GameObject& go, const PlaneSpec& entry) {
+GameObject& addParkedPlaneLook(engine::Engine& e, GameObject& go, const PlaneEntry& entry) {
     const looks::ModelKind& kind = *looks::modelKind(entry.kind);
     const looks::PlaneFrame f(entry.length, entry.wingspan, kind.highWing);
     looks::PlaneModel model;

@@ -62,6 +62,6 @@ void addSupplyCrateLook(engine::Engine& e, engine::GameObject& go, glm::vec3 siz
 // on the object in its first paint scheme: child "Model" with its paint, trim, glass, lights,
 // gear and propellers.
 engine::GameObject& addParkedPlaneLook(engine::Engine& e, engine::GameObject& go,
-                                       const PlaneSpec& plane);
+                                       const PlaneEntry& plane);
 
 }  // namespace content

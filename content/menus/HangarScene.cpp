@@ -36,15 +36,16 @@ constexpr glm::vec2 kLeftMiddle{0.0f, 0.5f};
 constexpr glm::vec2 kRightMiddle{1.0f, 0.5f};
 
 void showroom(engine::Engine& e, game::Plane_Selction& hangar,
-              const std::vector<PlaneSpec>& catalogue) {
+              const std::vector<PlaneEntry>& catalogue) {
     const Showroom room = buildShowroom(e);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const PlaneSpec& spec = catalogue[i];
+        const PlaneEntry& planeData = catalogue[i];
         game::PlaneAttributes& plane = hangar.Planes[i];
-        const auto schemes = showcaseSchemeTextures(spec);
-        const engine::MaterialRef paint = showcasePaint(spec, schemes[0]);
-        GameObject& model = buildPlaneLook(e, spec, paint, fmt::format("Plane{}", i), room.models);
-        fitOnTurntable(model, spec);
+        const auto schemes = showcaseSchemeTextures(planeData);
+        const engine::MaterialRef paint = showcasePaint(planeData, schemes[0]);
+        GameObject& model =
+            buildPlaneLook(e, planeData, paint, fmt::format("Plane{}", i), room.models);
+        fitOnTurntable(model, planeData);
         model.setActive(false);
         plane.PlaneObject = model;
         plane.planeSkinsMaterial = {paint};
@@ -98,7 +99,7 @@ engine::Button& paintButton(engine::Engine& e, GameObject& row, int k, const Pai
 
 game::RewardedVideoButton& shopPanel(engine::Engine& e, GameObject& canvas,
                                      game::Plane_Selction& hangar,
-                                     const std::vector<PlaneSpec>& catalogue) {
+                                     const std::vector<PlaneEntry>& catalogue) {
     game::Selection_Elements& ui = hangar.Selection_UI;
     GameObject& shop = hud::panel(e, canvas, "Shop", kRightMiddle, {-40, 40}, kSidePanel);
     hud::label(e, shop, "PriceCaption", kTop, {0, -24}, {440, 36}, "PRICE", 26, true,
@@ -228,7 +229,7 @@ void bottomRow(engine::Engine& e, GameObject& canvas, game::Plane_Selction& hang
 void buildHangarScene(engine::Engine& e) {
     ensureServices(e);
     addRewardDispatcher(e);
-    const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
+    const std::vector<PlaneEntry> catalogue = readPlaneCatalog(e.assets());
     const std::vector<HangarEntry> stock = readHangarCatalog(e.assets());
 
     GameObject& controller = e.createObject("Hangar");

@@ -49,10 +49,10 @@ void IdlePropeller::update() {
 }
 
 GameObject& buildMenuStage(engine::Engine& e) {
-    const std::vector<PlaneSpec> planes = readPlaneCatalog(e.assets());
+    const std::vector<PlaneEntry> planes = readPlaneCatalog(e.assets());
     const int chosen = std::clamp(e.store().getInt("selectedPlayer"), 0, kPlaneCount - 1);
-    const PlaneSpec& spec = planes[static_cast<std::size_t>(chosen)];
-    const float size = std::max(spec.length, spec.wingspan);
+    const PlaneEntry& planeData = planes[static_cast<std::size_t>(chosen)];
+    const float size = std::max(planeData.length, planeData.wingspan);
 
     // The plane stands on a turntable on the backdrop's apron; the backdrop's shots are the
     // menu's cameras.
@@ -69,7 +69,7 @@ GameObject& buildMenuStage(engine::Engine& e) {
     display.transform().setLocalPosition({0.0f, 0.16f, 0.0f});
     display.addComponent<Turntable>();
     const int paint = e.store().getInt("TextureGameplay");
-    GameObject& built = buildPlane(e, spec, chosen, paint, nullptr);
+    GameObject& built = buildPlane(e, planeData, chosen, paint, nullptr);
     GameObject& model = built.child(1);
     model.setParent(&display, false);
     if (GameObject* surfaces = built.findChild("ControlSurfaces"))

@@ -66,7 +66,7 @@ engine::Slider& figure(engine::Engine& e, GameObject& panel, const char* name, c
 void buildPlaneShopScene(engine::Engine& e) {
     ensureServices(e);
     addRewardDispatcher(e);
-    const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
+    const std::vector<PlaneEntry> catalogue = readPlaneCatalog(e.assets());
 
     GameObject& controller = e.createObject("PlaneShop");
     auto& shop = controller.addComponent<CharacterSelection>();
@@ -74,11 +74,11 @@ void buildPlaneShopScene(engine::Engine& e) {
     room.camera->addComponent<engine::Animator>();
     shop.camParent = *room.camera;
     for (int i = 0; i < CharacterSelection::kPlanes; ++i) {
-        const PlaneSpec& spec = catalogue[static_cast<std::size_t>(i)];
-        const auto schemes = showcaseSchemeTextures(spec);
-        GameObject& model = buildPlaneLook(e, spec, showcasePaint(spec, schemes[0]),
+        const PlaneEntry& planeData = catalogue[static_cast<std::size_t>(i)];
+        const auto schemes = showcaseSchemeTextures(planeData);
+        GameObject& model = buildPlaneLook(e, planeData, showcasePaint(planeData, schemes[0]),
                                            fmt::format("Plane{}", i), room.models);
-        fitOnTurntable(model, spec);
+        fitOnTurntable(model, planeData);
         if (i >= 1) shop.locks.emplace_back(padlock(e, model));
         model.setActive(false);
         shop.planes.emplace_back(model);

@@ -25,9 +25,9 @@ Showroom buildShowroom(engine::Engine& e) {
     return s;
 }
 
-void fitOnTurntable(engine::GameObject& model, const PlaneSpec& spec) {
+void fitOnTurntable(engine::GameObject& model, const PlaneEntry& planeData) {
     model.transform().setLocalScale(
-        glm::vec3(kShownPlaneSize / std::max(spec.length, spec.wingspan)));
+        glm::vec3(kShownPlaneSize / std::max(planeData.length, planeData.wingspan)));
 }
 
 }  // namespace content

@@ -20,6 +20,6 @@ Showroom buildShowroom(engine::Engine& e);
 // Every model is shown at about this size (metres, its length or span, whichever is larger).
 constexpr float kShownPlaneSize = 11.0f;
 // Scales a plane's model on the turntable to the shown size.
-void fitOnTurntable(engine::GameObject& model, const PlaneSpec& spec);
+void fitOnTurntable(engine::GameObject& model, const PlaneEntry& planeData);
 
 }  // namespace content

@@ -35,11 +35,11 @@ constexpr glm::vec2 kCard{520, 600};
 // A model whose painted renderer sits at child `paintChild` of it, as the screen expects:
 // empty mount points fill the places before it. Family 7 keeps its paint in slot 2 of that
 // renderer, drawn through its "Skin" child.
-GameObject& skinModel(engine::Engine& e, GameObject& models, int family, const PlaneSpec& spec,
-                      const engine::MaterialRef& paint, std::size_t paintChild,
-                      std::size_t materialSlot) {
+GameObject& skinModel(engine::Engine& e, GameObject& models, int family,
+                      const PlaneEntry& planeData, const engine::MaterialRef& paint,
+                      std::size_t paintChild, std::size_t materialSlot) {
     GameObject& model = e.createObject(fmt::format("Model{}", family), &models);
-    std::vector<PlaneLookPart> parts = planeLookParts(spec, paint);
+    std::vector<PlaneLookPart> parts = planeLookParts(planeData, paint);
     PlaneLookPart body = parts.front();
     parts.erase(parts.begin());
     std::size_t placed = 0;
@@ -80,7 +80,7 @@ GameObject& skinModel(engine::Engine& e, GameObject& models, int family, const P
         mirror.slot = static_cast<int>(materialSlot);
     }
     for (; next < parts.size(); ++next) addPart(parts[next]);
-    fitOnTurntable(model, spec);
+    fitOnTurntable(model, planeData);
     return model;
 }
 
@@ -110,7 +110,7 @@ engine::Button& paintButton(engine::Engine& e, GameObject& row, int k, int count
 void buildSkinsScene(engine::Engine& e) {
     ensureServices(e);
     addRewardDispatcher(e);
-    const std::vector<PlaneSpec> catalogue = readPlaneCatalog(e.assets());
+    const std::vector<PlaneEntry> catalogue = readPlaneCatalog(e.assets());
     const std::vector<SkinModel> models = readSkinCatalog(e.assets());
 
     GameObject& controller = e.createObject("Skins");
@@ -141,20 +141,22 @@ void buildSkinsScene(engine::Engine& e) {
     engine::KeyValueStore& store = e.store();
     for (int n = 1; n <= kSkinModels; ++n) {
         const SkinModel& look = models[static_cast<std::size_t>(n - 1)];
-        const PlaneSpec& spec = catalogue[static_cast<std::size_t>(look.plane)];
+        const PlaneEntry& planeData = catalogue[static_cast<std::size_t>(look.plane)];
         game::PlaneSelection::Family family = skins.family(n);
         for (const PaintScheme& p : look.paints)
             family.cloths.push_back(showcasePaint(
-                spec, looks::twoTone(spec.name + " " + p.name + " Skin", p.main, p.accent)));
+                planeData,
+                looks::twoTone(planeData.name + " " + p.name + " Skin", p.main, p.accent)));
         const int stored = store.getInt(fmt::format("Dog{}SelectSkin", n), 0);
-        GameObject& model = skinModel(e, *room.models, n, spec, family.cloths.front(),
+        GameObject& model = skinModel(e, *room.models, n, planeData, family.cloths.front(),
                                       family.rendererChild, family.materialSlot);
         model.setActive(n == 1);
         skins.Dogs.emplace_back(model);
 
         GameObject& card =
             hud::panel(e, canvas, fmt::format("Card{}", n), {0.0f, 0.5f}, {40, 20}, kCard);
-        hud::label(e, card, "Name", kTop, {0, -28}, {480, 64}, spec.name, 46, true, colors::kAmber);
+        hud::label(e, card, "Name", kTop, {0, -28}, {480, 64}, planeData.name, 46, true,
+                   colors::kAmber);
         hud::label(e, card, "Family", kTop, {0, -92}, {480, 36}, fmt::format("MODEL {} OF 7", n),
                    24, true, colors::kMuted);
         hud::label(e, card, "PaintCaption", kTop, {0, -150}, {480, 36}, "PAINT", 26, true,

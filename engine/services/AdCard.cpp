@@ -189,7 +189,7 @@ void AdBanner::place() {
     const float w = widthPixels(), h = heightPixels();
     strip->getComponent<Canvas>()->referenceResolution = {W, H};
     float x = std::floor((W - w) / 2), y = 0;
-    switch (spec_.position) {
+    switch (request_.position) {
         case AdPosition::Top:
             break;
         case AdPosition::Bottom:
@@ -220,7 +220,7 @@ void AdBanner::place() {
     strip->setActive(visible_);
     // The game's interface keeps clear of a banner along the top or bottom edge.
     float top = 0.0f, bottom = 0.0f;
-    if (visible_ && spec_.position != AdPosition::Center)
+    if (visible_ && request_.position != AdPosition::Center)
         (y < H / 2 ? top = y + h : bottom = H - y);
     ReservedStrips::of(e).reserve(strip->name(), top, bottom);
 }

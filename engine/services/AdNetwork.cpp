@@ -220,16 +220,17 @@ AdBanner::~AdBanner() {
 float AdBanner::widthPixels() const {
     if (!loaded_) return 0;
     const DeviceInfo& d = networks_.engine_.device();
-    return spec_.widthDp <= 0 ? static_cast<float>(d.screenWidth) : spec_.widthDp * d.dpi / 160.0f;
+    return request_.widthDp <= 0 ? static_cast<float>(d.screenWidth)
+                                 : request_.widthDp * d.dpi / 160.0f;
 }
 
 float AdBanner::heightPixels() const {
     if (!loaded_) return 0;
-    return spec_.heightDp * networks_.engine_.device().dpi / 160.0f;
+    return request_.heightDp * networks_.engine_.device().dpi / 160.0f;
 }
 
 void AdBanner::load(std::function<void(std::optional<AdError>)> done) {
-    networks_.load(network_, AdFormat::Banner, spec_.unit,
+    networks_.load(network_, AdFormat::Banner, request_.unit,
                    [this, alive = alive_, done = std::move(done)](std::shared_ptr<SimulatedAd> ad,
                                                                   std::optional<AdError> error) {
                        if (!*alive) return;  // destroyed while it loaded

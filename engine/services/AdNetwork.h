@@ -78,7 +78,7 @@ class SimulatedAd : public std::enable_shared_from_this<SimulatedAd> {
 };
 
 // A banner the game asked for: drawn as a framed strip once it has loaded, until destroyed.
-struct BannerSpec {
+struct BannerRequest {
     std::string unit;
     float widthDp = 320, heightDp = 50;  // a width of 0: the full width of the screen
     AdPosition position = AdPosition::Bottom;
@@ -86,8 +86,8 @@ struct BannerSpec {
 
 class AdBanner {
   public:
-    AdBanner(AdNetworks& networks, AdNetworkId network, BannerSpec spec)
-        : networks_(networks), network_(network), spec_(std::move(spec)) {}
+    AdBanner(AdNetworks& networks, AdNetworkId network, BannerRequest request)
+        : networks_(networks), network_(network), request_(std::move(request)) {}
     ~AdBanner();
     AdBanner(const AdBanner&) = delete;
     AdBanner& operator=(const AdBanner&) = delete;
@@ -97,7 +97,7 @@ class AdBanner {
     void show();
     bool loaded() const { return loaded_; }
     bool visible() const { return loaded_ && visible_; }
-    const BannerSpec& spec() const { return spec_; }
+    const BannerRequest& request() const { return request_; }
     // Its size on the screen in pixels, 0 until loaded.
     float widthPixels() const;
     float heightPixels() const;
@@ -107,7 +107,7 @@ class AdBanner {
     void place();
     AdNetworks& networks_;
     AdNetworkId network_;
-    BannerSpec spec_;
+    BannerRequest request_;
     bool loaded_ = false;
     bool visible_ = true;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -124,7 +124,7 @@ void AdMobScript::ToggleBanner() {
     if (showBanner) {
         banner_ = std::make_shared<engine::AdBanner>(
             engine::AdNetworks::of(engine()), engine::AdNetworkId::Second,
-            engine::BannerSpec{BANNER_PLACEMENT, 320, 50, engine::AdPosition::Bottom});
+            engine::BannerRequest{BANNER_PLACEMENT, 320, 50, engine::AdPosition::Bottom});
         banner_->load({});
     } else {
         banner_.reset();

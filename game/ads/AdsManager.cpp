@@ -364,15 +364,15 @@ engine::Routine AdsManager::WaitforRewardAds() {
 namespace {
 
 std::shared_ptr<engine::AdBanner> makeBanner(const std::string& unit, float w, float h, int pos) {
-    engine::BannerSpec spec{unit, w, h, static_cast<engine::AdPosition>(pos)};
-    return std::make_shared<engine::AdBanner>(networks(), AdNetworkId::Mobile, spec);
+    engine::BannerRequest request{unit, w, h, static_cast<engine::AdPosition>(pos)};
+    return std::make_shared<engine::AdBanner>(networks(), AdNetworkId::Mobile, request);
 }
 
 void logBannerEvents(engine::AdBanner& banner, std::optional<AdError> error) {
     if (error)
         logLoadFailure("Banner view failed to load an ad with error : ", *error);
     else
-        Log::info("Banner view loaded an ad with response : " + banner.spec().unit);
+        Log::info("Banner view loaded an ad with response : " + banner.request().unit);
 }
 
 }  // namespace

@@ -152,13 +152,13 @@ def seg_dist2d(p, a, b):
 class LevelBuilder:
     """Collects a level's objects and terrain areas from its plan and features."""
 
-    def __init__(self, spec):
-        self.spec = spec
+    def __init__(self, design):
+        self.design = design
         self.objects = []
         self.flats = []
         self.pads = []
         self.names = set()
-        self.plan = Plan(spec["plan"])
+        self.plan = Plan(design["plan"])
         self.markers = []  # (s, object) in route order
         self.legs = []  # the straight legs the plane flies, marker to marker
 
@@ -190,10 +190,10 @@ class LevelBuilder:
     # --- the route ----------------------------------------------------------------------------
 
     def route(self):
-        spec = self.spec
+        design = self.design
         plan = self.plan
-        radius = spec.get("ringRadius", 30)
-        rings = max(2, round(plan.length / spec.get("spacing", 700)))
+        radius = design.get("ringRadius", 30)
+        rings = max(2, round(plan.length / design.get("spacing", 700)))
         step = plan.length / rings
 
         def straight(s):
@@ -203,7 +203,7 @@ class LevelBuilder:
 
         # Boost rings go midway between two rings, on a straight stretch.
         boosts = []
-        for x in spec.get("boost", []):
+        for x in design.get("boost", []):
             k0 = round(x * rings - 0.5)
             for d in sorted(range(-rings, rings), key=abs):
                 k = k0 + d
@@ -213,9 +213,9 @@ class LevelBuilder:
                     break
         boosts.sort()
         entries = []  # (s, kind, position)
-        if spec.get("leadBoost", True):
+        if design.get("leadBoost", True):
             entries.append((-500.0, "boost", LEAD_BOOST))
-        if spec.get("boostChain"):
+        if design.get("boostChain"):
             # A second boost ring on the climb-out, shown by the first one.
             entries.append((-250.0, "boost", LEAD_CHAIN))
         for k in range(rings + 1):
@@ -249,8 +249,8 @@ class LevelBuilder:
             else:
                 boost_no += 1
                 obj = {"type": "boostring", "name": f"BoostRing{boost_no}", "position": vec(p),
-                       "rotation": [r1(pitch), r1(yaw), 0], "radius": spec.get("boostRadius", 30)}
-                if p == LEAD_BOOST and spec.get("boostChain"):
+                       "rotation": [r1(pitch), r1(yaw), 0], "radius": design.get("boostRadius", 30)}
+                if p == LEAD_BOOST and design.get("boostChain"):
                     obj["next"] = f"BoostRing{boost_no + 1}"
                 if p == LEAD_CHAIN:
                     obj["active"] = False
@@ -265,7 +265,7 @@ class LevelBuilder:
             turn = math.degrees(math.atan2(c[0] - b[0], c[2] - b[2]) -
                                 math.atan2(b[0] - a[0], b[2] - a[2]))
             turn = (turn + 180.0) % 360.0 - 180.0
-            assert abs(turn) <= 36.0, (spec["name"], "turns", turn, b)
+            assert abs(turn) <= 36.0, (design["name"], "turns", turn, b)
         self.add({"type": "finish", "name": "Finish", "position": vec(finish),
                   "rotation": [0, r1(yaw), 0], "size": FINISH_SIZE, "active": False})
         self.ring_count = ring_no
@@ -302,7 +302,7 @@ class LevelBuilder:
         if height is None:
             height = min(0.0, self.min_altitude_near(x, z, 700) - 120)
         limit = self.min_altitude_near(x, z, 500)
-        assert height < limit - 60, (self.spec["name"], x, z, height, limit)
+        assert height < limit - 60, (self.design["name"], x, z, height, limit)
         return self.pad(x, z, height, size, margin)
 
     # --- features -----------------------------------------------------------------------------
@@ -335,54 +335,54 @@ class LevelBuilder:
 
     def features(self):
         """The common features, placed by their fraction of the plan (0 its start, 1 its end)."""
-        spec = self.spec
+        design = self.design
         f = self.at_fraction
-        for i, x in enumerate(spec.get("fuel", [])):
+        for i, x in enumerate(design.get("fuel", [])):
             self.facing_volume(f"FuelStop{i + 1}", "Fuel", f(x), [180, 150, 30])
-        for i, x in enumerate(spec.get("cash", [])):
+        for i, x in enumerate(design.get("cash", [])):
             p = self.on_leg(f(x), 60.0)
             self.add({"type": "cash", "name": f"Cash{i + 1}", "position": vec(p),
                       "size": [24, 24, 24]})
-        if "rain" in spec:
-            start, stop = spec["rain"]
+        if "rain" in design:
+            start, stop = design["rain"]
             self.facing_volume("RainStart", "Rainy", f(start), [260, 200, 20])
             if stop is not None:
                 self.facing_volume("RainStop", "RainyStop", f(stop), [260, 200, 20])
-        for i, x in enumerate(spec.get("storms", [])):
+        for i, x in enumerate(design.get("storms", [])):
             p, yaw = self.along(f(x))
             self.add({"type": "storm", "name": f"Storm{i + 1}", "position": vec(p),
                       "rotation": [0, r1(yaw), 0], "size": [240, 180, 20],
                       "cloudSize": [340, 260, 340]})
-        for i, x in enumerate(spec.get("warnings", [])):
+        for i, x in enumerate(design.get("warnings", [])):
             self.facing_volume(f"Warning{i + 1}", "stop", f(x), [260, 200, 20])
         self.restricted()
-        for feature in spec.get("extras", []):
+        for feature in design.get("extras", []):
             feature(self)
 
     def restricted(self):
         """Restricted areas on the inside of the plan's turns (turn number, distance from the
         route inwards, size): the corner the player must not cut."""
-        areas = self.spec.get("restricted", [])
+        areas = self.design.get("restricted", [])
         for i, (turn, inward, size) in enumerate(areas):
             s, side, radius = self.plan.turns[turn]
             p, yaw = self.along(s, lateral=side * inward)
             ground = self.ground_pad(p[0], p[2], (size * 0.6, size * 0.6))
             height = 420.0
             half = size * 0.71 + 60
-            assert self.clear_of_route(p[0], p[2], half), (self.spec["name"], "restricted", i)
+            assert self.clear_of_route(p[0], p[2], half), (self.design["name"], "restricted", i)
             self.add({"type": "volume", "name": f"RestrictedArea{i + 1}", "tag": "ResArea",
                       "position": [r1(p[0]), r1(ground + height * 0.5), r1(p[2])],
                       "rotation": [0, r1(yaw), 0], "size": [size, height, size]})
             if i == 0:
                 turret = {"type": "turret", "name": "Turret",
                           "position": [r1(p[0]), r1(ground - 0.3), r1(p[2])],
-                          "rotation": [0, r1(yaw), 0], "fireRate": self.spec.get("fireRate", 2)}
-                if "military" in self.spec:
+                          "rotation": [0, r1(yaw), 0], "fireRate": self.design.get("fireRate", 2)}
+                if "military" in self.design:
                     turret["active"] = False
                 self.add(turret)
                 self.turret_at = (p[0], ground, p[2])
-        if "military" in self.spec:
-            p, yaw = self.along(self.at_fraction(self.spec["military"]))
+        if "military" in self.design:
+            p, yaw = self.along(self.at_fraction(self.design["military"]))
             self.add({"type": "military", "name": "BaseApproach", "position": vec(p),
                       "rotation": [0, r1(yaw), 0], "size": [500, 300, 40], "base": "Turret"})
 
@@ -402,7 +402,7 @@ class LevelBuilder:
         """A building standing on its own pad; it must keep clear of the route, or stay well
         under it."""
         if not self.fits_tower(x, z, size, ground):
-            raise AssertionError((self.spec["name"], name, "in the way of the route"))
+            raise AssertionError((self.design["name"], name, "in the way of the route"))
         self.pad(x, z, ground, (size[0] + 40, size[2] + 40), 80)
         return self.add({"type": "building", "name": name, "position": [r1(x), r1(ground - 2), r1(z)],
                          "rotation": [0, r1(math.degrees(math.atan2(x, z)) % 90), 0],
@@ -437,9 +437,9 @@ class LevelBuilder:
     # --- the level ----------------------------------------------------------------------------
 
     def terrain(self):
-        spec = self.spec
-        t = dict(spec["terrain"])
-        columns = spec.get("columns", 161)
+        design = self.design
+        t = dict(design["terrain"])
+        columns = design.get("columns", 161)
         half = (columns - 1) * CELL * 0.5
         self.half = half
         flats = [{"center": [0, -100], "size": [1100, 1500], "height": -0.3, "margin": 500},
@@ -474,7 +474,7 @@ class LevelBuilder:
 
     def check(self):
         """The plan stays inside its world, away from the airport, and its passes keep apart."""
-        name = self.spec["name"]
+        name = self.design["name"]
         limit = self.half - 500
         for x, y, z in zip(self.plan.xs, self.plan.ys, self.plan.zs):
             assert abs(x) < limit and abs(z) < limit, (name, "leaves the world", x, z)
@@ -499,7 +499,7 @@ class LevelBuilder:
         self.features()
         self.terrain()
         self.check()
-        return {"format": 1, "name": self.spec["name"], "objects": self.objects}
+        return {"format": 1, "name": self.design["name"], "objects": self.objects}
 
 
 def write_level(path, level):

@@ -40,12 +40,12 @@ def flight_time(mode, index, length):
     return TIMES.get((mode, index), length / 165.0 + 7.0)
 
 
-def fitted_builder(spec, ops, km, cols):
+def fitted_builder(design, ops, km, cols):
     """The plan's last straight stretched so that the route is `km` long."""
     def build(extra):
         o = list(ops)
         o[-1] = ("s", max(o[-1][1] + extra, 150.0), o[-1][2])
-        s = dict(spec, plan=o, columns=cols)
+        s = dict(design, plan=o, columns=cols)
         b = LevelBuilder(s)
         b.route()
         return b
@@ -59,43 +59,43 @@ def fitted_builder(spec, ops, km, cols):
     extra = round(lo)
     o = list(ops)
     o[-1] = ("s", max(o[-1][1] + extra, 150.0), o[-1][2])
-    return dict(spec, plan=o, columns=cols)
+    return dict(design, plan=o, columns=cols)
 
 
 def fuel_fractions(b):
-    spec = b.spec
-    if "fuelBetween" in spec:
-        first, second = spec["fuelBetween"]
+    design = b.design
+    if "fuelBetween" in design:
+        first, second = design["fuelBetween"]
         rings = [s for s, o in b.markers if o["type"] == "checkpoint"]
         return [(rings[first - 1] + rings[second - 1]) * 0.5 / b.plan.length] + \
-            spec.get("fuel", [])
-    return spec.get("fuel", [])
+            design.get("fuel", [])
+    return design.get("fuel", [])
 
 
-def build_level(mode, index, spec):
+def build_level(mode, index, design):
     cols, ops = PLANS[index]
     if mode == 2:
         ops = mirrored(ops)
-    spec = dict(spec)
-    spec.setdefault("spacing", 650)
-    spec = fitted_builder(spec, ops, KM[index], cols)
+    design = dict(design)
+    design.setdefault("spacing", 650)
+    design = fitted_builder(design, ops, KM[index], cols)
     # First the route alone, to place what depends on where its rings fall.
-    probe = LevelBuilder(spec)
+    probe = LevelBuilder(design)
     probe.route()
-    spec["fuel"] = fuel_fractions(probe)
-    b = LevelBuilder(spec)
+    design["fuel"] = fuel_fractions(probe)
+    b = LevelBuilder(design)
     b.route()
     length = b.route_length()
     seconds = flight_time(mode, index, length)
     rules = {}
-    if spec.get("deadline"):
+    if design.get("deadline"):
         limit = math.ceil(seconds * DEADLINE_MARGIN / 5.0) * 5
         b.add({"type": "deadline", "name": "TimeLimit", "seconds": limit, "finish": "Finish"})
         rules["deadline"] = limit
-    if spec.get("fuelburn"):
+    if design.get("fuelburn"):
         speed = length / seconds
         lead = 1840.0  # spawn to the first ring
-        stops = sorted(f * b.plan.length + lead for f in spec["fuel"])
+        stops = sorted(f * b.plan.length + lead for f in design["fuel"])
         marks = [0.0] + stops + [length]
         gap = max(b - a for a, b in zip(marks, marks[1:])) / speed
         endurance = gap * ENDURANCE_MARGIN
@@ -107,10 +107,10 @@ def build_level(mode, index, spec):
     return b, level, length, seconds, rules
 
 
-def record(mode, index, spec, length, rules):
-    env = spec["env"]
-    sky = STORM_SKY[env] if spec.get("rainy") else SKY[env]
-    r = {"Objectives": spec["objective"].format(km=KM[index]),
+def record(mode, index, design, length, rules):
+    env = design["env"]
+    sky = STORM_SKY[env] if design.get("rainy") else SKY[env]
+    r = {"Objectives": design["objective"].format(km=KM[index]),
          "SpawnPoint": {"position": list(SPAWN), "rotation": [0, 0, 0]},
          "race": 5.0 if (mode, index) == (1, 1) else 11.5,
          "isRewardBase": True,
@@ -119,20 +119,20 @@ def record(mode, index, spec, length, rules):
          "skyBox": sky}
     if "deadline" in rules:
         r.update({"isTimeBased": True, "Minutes": 0, "Seconds": 0})
-    if spec.get("rainy"):
+    if design.get("rainy"):
         r["rainyLevel"] = True
-    if spec.get("burning"):
+    if design.get("burning"):
         r["burningEngine"] = True
     r[{"green": "greenLevel", "desert": "desertLevel", "city": "cityLevels",
        "snow": "snowLevel"}[env]] = True
-    if spec.get("military_music"):
+    if design.get("military_music"):
         r["millaterySounds"] = True
-    if spec.get("passenger_music"):
+    if design.get("passenger_music"):
         r["passengerSounds"] = True
-    opening = spec.get("opening", [])
+    opening = design.get("opening", [])
     for key, value in zip(["StartCutSceneDuration", "StartCutSceneDuration2"], opening):
         r[key] = value
-    closing = spec.get("closing", [])
+    closing = design.get("closing", [])
     for key, value in zip(["CompleteCutSceneDuration", "CompleteCutSceneDuration2"], closing):
         r[key] = value
     return r
@@ -153,13 +153,13 @@ def main():
     report = "--report" in sys.argv
     records = {1: [], 2: []}
     for mode, specs, folder in ((1, STORY, "StoryMode"), (2, RESCUE, "CheckPointMode")):
-        for index, spec in enumerate(specs):
-            b, level, length, seconds, rules = build_level(mode, index, spec)
+        for index, design in enumerate(specs):
+            b, level, length, seconds, rules = build_level(mode, index, design)
             write_level(os.path.join(ROOT, "assets", folder, f"Level{index}.json"), level)
-            records[mode].append(record(mode, index, spec, length, rules))
+            records[mode].append(record(mode, index, design, length, rules))
             if report:
                 fx, _, fz = b.finish_pos
-                print(f"mode {mode} level {index:2} {spec['name']:22} {length / 1000:6.2f} km "
+                print(f"mode {mode} level {index:2} {design['name']:22} {length / 1000:6.2f} km "
                       f"{b.ring_count:3} rings  ~{seconds:5.0f} s  finish ({fx:.0f}, {fz:.0f}) "
                       f"{rules}" + (f" village {b.village}" if hasattr(b, "village") else ""))
     write_tables(records[1], records[2])

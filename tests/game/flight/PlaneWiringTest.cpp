@@ -79,11 +79,11 @@ struct Envelope {
 
 TEST(PlaneWiring, EveryPlaneCarriesItsSoundGearAndMovingPartsFromTheCatalogue) {
     Gameplay g(false);
-    const std::vector<content::PlaneSpec> catalogue = content::readPlaneCatalog(g.engine.assets());
+    const std::vector<content::PlaneEntry> catalogue = content::readPlaneCatalog(g.engine.assets());
     int propellers = 0, exhausts = 0, surfaces = 0;
     for (int i = 0; i < content::kPlaneCount; ++i) {
         GameObject& plane = g.plane(i);
-        const content::PlaneSpec& entry = catalogue[static_cast<std::size_t>(i)];
+        const content::PlaneEntry& entry = catalogue[static_cast<std::size_t>(i)];
         const auto* sound = plane.getComponent<AeroplaneAudio>();
         ASSERT_NE(sound, nullptr) << entry.name;
         ASSERT_TRUE(sound->m_EngineSound && sound->m_WindSound);

@@ -66,11 +66,11 @@ TEST(GameplayScene, SitsAtBuildPositionFourWithTheRunsServices) {
 
 TEST(GameplayScene, HoldsFifteenPlanesBuiltFromTheCatalogue) {
     Gameplay g(1, 0, false);
-    const std::vector<content::PlaneSpec> catalogue = content::readPlaneCatalog(g.engine.assets());
+    const std::vector<content::PlaneEntry> catalogue = content::readPlaneCatalog(g.engine.assets());
     ASSERT_EQ(gameManager::instance->planePlayers.size(), 15u);
     for (int i = 0; i < 15; ++i) {
         GameObject& plane = g.find("Planes/Plane" + std::to_string(i));
-        const content::PlaneSpec& entry = catalogue[static_cast<std::size_t>(i)];
+        const content::PlaneEntry& entry = catalogue[static_cast<std::size_t>(i)];
         EXPECT_EQ(gameManager::instance->planePlayers[static_cast<std::size_t>(i)].get(), &plane);
         EXPECT_FALSE(plane.activeSelf());  // until the level start keeps one
         EXPECT_EQ(plane.tag(), "Player");

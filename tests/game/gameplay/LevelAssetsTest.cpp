@@ -221,9 +221,9 @@ TEST_F(BrokenAssets, TheTablesAndTheCatalogueAreChecked) {
 
 TEST(PlaneCatalog, ListsFifteenPlanesWithTheirRaceFactorsAndBodies) {
     Engine e;
-    const std::vector<PlaneSpec> planes = readPlaneCatalog(e.assets());
+    const std::vector<PlaneEntry> planes = readPlaneCatalog(e.assets());
     ASSERT_EQ(planes.size(), 15u);
-    for (const PlaneSpec& p : planes) {
+    for (const PlaneEntry& p : planes) {
         EXPECT_FALSE(p.name.empty());
         EXPECT_GT(p.planeSpeed, 0.0f);
         EXPECT_GT(p.mass, 0.0f);

@@ -76,13 +76,13 @@ void colliderBox(const GameObject& go, const glm::mat4& frame, Box& box, bool so
 
 struct Catalogue {
     Engine engine;
-    std::vector<content::PlaneSpec> planes = content::readPlaneCatalog(engine.assets());
+    std::vector<content::PlaneEntry> planes = content::readPlaneCatalog(engine.assets());
 };
 
 TEST(PlaneLooks, FifteenPlanesOfFifteenKindsEachWithThreeDistinctPaints) {
     Catalogue c;
     std::set<std::string> kinds;
-    for (const content::PlaneSpec& p : c.planes) {
+    for (const content::PlaneEntry& p : c.planes) {
         kinds.insert(p.kind);
         for (int a = 0; a < content::kPaintSchemes; ++a)
             for (int b = a + 1; b < content::kPaintSchemes; ++b) {
@@ -99,7 +99,7 @@ TEST(PlaneLooks, FifteenPlanesOfFifteenKindsEachWithThreeDistinctPaints) {
 TEST(PlaneLooks, EveryModelFillsItsCollisionShapesAndStandsOnTheGround) {
     Catalogue c;
     for (std::size_t i = 0; i < c.planes.size(); ++i) {
-        const content::PlaneSpec& entry = c.planes[i];
+        const content::PlaneEntry& entry = c.planes[i];
         GameObject& plane = content::buildPlane(c.engine, entry, static_cast<int>(i), 0, nullptr);
         Box drawn, shapes;
         // What the player sees: the intact model and the spinning parts, not the wreck.
@@ -126,7 +126,7 @@ TEST(PlaneLooks, EveryModelFillsItsCollisionShapesAndStandsOnTheGround) {
 
 TEST(PlaneLooks, TheStoredSchemePaintsTheFirstMaterialThroughItsDetailMap) {
     Catalogue c;
-    const content::PlaneSpec& cub = c.planes[0];
+    const content::PlaneEntry& cub = c.planes[0];
     const auto schemes = content::paintSchemeTextures(cub);
     auto paintOf = [](GameObject& plane) {
         return plane.child(1).findChild("Body")->getComponent<MeshRenderer>()->material();
@@ -319,7 +319,7 @@ TEST(PlaneLooks, RetractableGearFoldsIntoTheBellyWhenRaisedAndComesBackDown) {
     Catalogue c;
     int retractable = 0;
     for (std::size_t i = 0; i < c.planes.size(); ++i) {
-        const content::PlaneSpec& entry = c.planes[i];
+        const content::PlaneEntry& entry = c.planes[i];
         GameObject* built = nullptr;
         {
             // Built as a scene builds it: woken once whole.
