@@ -152,8 +152,8 @@ def write_tables(story_records, rescue_records):
 def main():
     report = "--report" in sys.argv
     records = {1: [], 2: []}
-    for mode, specs, folder in ((1, STORY, "StoryMode"), (2, RESCUE, "CheckPointMode")):
-        for index, design in enumerate(specs):
+    for mode, designs, folder in ((1, STORY, "StoryMode"), (2, RESCUE, "CheckPointMode")):
+        for index, design in enumerate(designs):
             b, level, length, seconds, rules = build_level(mode, index, design)
             write_level(os.path.join(ROOT, "assets", folder, f"Level{index}.json"), level)
             records[mode].append(record(mode, index, design, length, rules))
