@@ -136,4 +136,9 @@ T* Component::getComponent() const {
     return gameObject_->getComponent<T>();
 }
 
+// Shows or hides the object a handle names, if it is still there (a scene's optional parts).
+inline void setActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* go = object.get()) go->setActive(active);
+}
+
 }  // namespace engine

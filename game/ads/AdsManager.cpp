@@ -29,9 +29,7 @@ bool hasNetwork() {
            engine::NetworkReachability::NotReachable;
 }
 
-void setActive(const engine::Handle<engine::GameObject>& handle, bool active) {
-    if (engine::GameObject* go = handle.get()) go->setActive(active);
-}
+using engine::setActive;
 
 // The event log lines of a full-screen ad of the mobile client.
 struct FullScreenTexts {

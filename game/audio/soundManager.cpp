@@ -21,9 +21,7 @@ constexpr std::array<Loop, 8> kLevelLoops = {
     &soundManager::desertMode,    &soundManager::snowMode,
 };
 
-void setActive(const soundManager::ObjectRef& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 }  // namespace
 

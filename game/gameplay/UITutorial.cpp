@@ -19,10 +19,7 @@ namespace {
 // The plane flown on the second level; its engine sound is the one the completion silences.
 constexpr int kSecondLevelPlane = 6;
 
-// Lesson objects are scene data and differ from level to level: an empty one is skipped.
-void setActive(const Handle<GameObject>& object, bool active) {
-    if (GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 // The level controller's five control buttons (the arrows and the joystick).
 void showControls(bool active) {

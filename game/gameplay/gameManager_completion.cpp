@@ -31,9 +31,7 @@ constexpr double kFailedBannerSeconds = 3.0;
 constexpr double kLoadingBannerSeconds = 1.5;
 constexpr double kInAirWinSeconds = 5.0;
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 void show(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->text = value;

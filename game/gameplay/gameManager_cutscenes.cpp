@@ -13,9 +13,7 @@ namespace game {
 
 namespace {
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 // The first two levels log how their opening ended: "level_1_Video_" + what, "level_2_Video_" +
 // what; later levels log nothing.

@@ -36,9 +36,7 @@ float easing(float rate) {
     return std::clamp(engine::Time::timeScale() * rate, 0.0f, 1.0f);
 }
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 // The boost lesson of the tutorial overlay ends when the player boosts: the game resumes and
 // the boost button is handed over.

@@ -24,9 +24,7 @@ namespace {
 
 constexpr double kLoadingScreenSeconds = 3.0;
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 // One play of an interface clip on the sound manager's shared source, when there is one.
 void playOnce(engine::ClipRef soundManager::*clip) {

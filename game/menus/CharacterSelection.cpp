@@ -21,9 +21,7 @@ namespace {
 
 constexpr double kNoticeSeconds = 2.5;
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 std::string planeKey(int plane) {
     return "plane" + std::to_string(plane);

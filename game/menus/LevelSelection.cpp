@@ -21,9 +21,7 @@ constexpr std::size_t kLockBadgeChild = 3;
 // Where the free-unlock button sits on the first locked level's button.
 constexpr glm::vec2 kFreeUnlockOffset{0.0f, -12.0f};
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 void setBadge(engine::Button& button, bool shown) {
     if (button.gameObject().childCount() > kLockBadgeChild)

@@ -21,9 +21,7 @@ using engine::Prefs;
 
 // The remote values' component of the start-up flow, reached by name until it is built.
 
-void setActive(const MainMenu::ObjectRef& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 void playSound(engine::ClipRef soundManager::*clip) {
     if (soundManager* sounds = soundManager::instance.get()) sounds->playRandomSound(sounds->*clip);

@@ -18,9 +18,7 @@ constexpr int kFamilies = 7;
 constexpr double kNoticeSeconds = 2.0;
 constexpr double kLoadingSeconds = 2.0;
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 void setChildActive(const engine::Handle<engine::GameObject>& object, std::size_t child,
                     bool active) {

@@ -20,9 +20,7 @@ constexpr const char* kSavedDate = "SavedDate";
 constexpr int kDays = 7;
 constexpr int kPlanes = 15;
 
-void setActive(const DailyRewardNew::ObjectRef& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 void unlockPlane(int number) {
     Prefs::setString("UnlockedPlayer" + std::to_string(number), "Purchased");

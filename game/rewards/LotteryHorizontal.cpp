@@ -15,9 +15,7 @@ using engine::Prefs;
 
 constexpr const char* kTickets = "lotteryavailabe";
 
-void setActive(const LotteryHorizontal::ObjectRef& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 // The width of a scroll view's content, in the units it scrolls in.
 float contentWidth(const engine::ScrollRect& scroll) {

@@ -19,9 +19,7 @@ using engine::Prefs;
 
 constexpr const char* kSpins = "spinavailabe";
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 void coinCountSound(bool on) {
     if (soundManager* sounds = soundManager::instance.get()) setActive(sounds->coinCount, on);

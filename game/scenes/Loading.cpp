@@ -9,9 +9,7 @@ namespace {
 
 constexpr const char* kNoticeKey = "privacyPanel";
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 }  // namespace
 

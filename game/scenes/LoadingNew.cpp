@@ -16,9 +16,7 @@ constexpr double kShowSeconds = 5.0;
 // The background load reports at most 0.9 before the new scene is switched in.
 constexpr float kReportable = 0.9f;
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 }  // namespace
 

@@ -6,9 +6,7 @@ namespace game {
 
 namespace {
 
-void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) go->setActive(active);
-}
+using engine::setActive;
 
 }  // namespace
 
